@@ -2,16 +2,13 @@
 
 #include <utility>
 
+#include "ast/ExpressionSupport.h"
 #include "ast/IdentifierQuoting.h"
 #include "ast/SQLBuilder.h"
 #include "ast/SimpleText.h"
 #include "metadata/BaseMetadataProvider.h"
 
 namespace {
-
-void Print(TastNode* Node, TSQLBuilder* Builder, bool MultiLine) {
-  if (Node) Node->BuildSQL(Builder, MultiLine);
-}
 
 void WriteKeywords(TSQLBuilder* Builder, const char* First, const char* Second) {
   Builder->WriteKeyword(First);

@@ -1,0 +1,80 @@
+#include "ast/Expressions.h"
+
+#include "ast/ExpressionSupport.h"
+#include "ast/SQLBuilder.h"
+
+// ---- aggregates -------------------------------------------------------------------------
+
+void TSQLExpressionAggregate::Assign(const TPersistent* Source) {
+  TSQLExpressionItem::Assign(Source);
+  if (const auto* source = dynamic_cast<const TSQLExpressionAggregate*>(Source)) Name = source->Name;
+}
+
+void TSQLExpressionAggregate::BuildSQLDirect(TSQLBuilder* Builder, bool) {
+  Builder->WriteFunctionName(Name, SyntaxProvider);
+  Builder->WriteSymbol("(*)");
+}
+
+TSQLExpressionAggregate1Param::~TSQLExpressionAggregate1Param() { FreeNode(Param); }
+
+void TSQLExpressionAggregate1Param::Assign(const TPersistent* Source) {
+  TSQLExpressionAggregate::Assign(Source);
+  if (const auto* source = dynamic_cast<const TSQLExpressionAggregate1Param*>(Source)) CloneInto(Param, source->Param);
+}
+
+void TSQLExpressionAggregate1Param::GetMyChildren(TastChildList& List) {
+  TSQLExpressionAggregate::GetMyChildren(List);
+  if (Param) List.push_back(Param);
+}
+
+void TSQLExpressionAggregate1Param::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {
+  Builder->WriteFunctionName(Name, SyntaxProvider);
+  Builder->WriteSymbol("(");
+  Print(Param, Builder, MultiLine);
+  Builder->WriteSymbol(")");
+}
+
+bool TSQLExpressionAggregate1Param::ContainsOnlyItemsWithFromSource(TSQLFromSource* FromSource) {
+  return Belongs(Param, FromSource);
+}
+
+void TSQLExpressionAggregate1ParamWPrefix::Assign(const TPersistent* Source) {
+  TSQLExpressionAggregate1Param::Assign(Source);
+  if (const auto* source = dynamic_cast<const TSQLExpressionAggregate1ParamWPrefix*>(Source))
+    Distinct = source->Distinct;
+}
+
+void TSQLExpressionAggregate1ParamWPrefix::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {
+  Builder->WriteFunctionName(Name, SyntaxProvider);
+  Builder->WriteSymbol("(");
+  if (Distinct == 1) {
+    Builder->WriteKeyword("DISTINCT");
+    Builder->Space();
+  }
+  Print(Param, Builder, MultiLine);
+  Builder->WriteSymbol(")");
+}
+
+TSQLExpressionAggregateWParams::~TSQLExpressionAggregateWParams() { FreeNode(Params); }
+
+void TSQLExpressionAggregateWParams::Assign(const TPersistent* Source) {
+  TSQLExpressionAggregate::Assign(Source);
+  if (const auto* source = dynamic_cast<const TSQLExpressionAggregateWParams*>(Source))
+    CloneInto(Params, source->Params);
+}
+
+void TSQLExpressionAggregateWParams::GetMyChildren(TastChildList& List) {
+  TSQLExpressionAggregate::GetMyChildren(List);
+  if (Params) List.push_back(Params);
+}
+
+void TSQLExpressionAggregateWParams::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {
+  Builder->WriteFunctionName(Name, SyntaxProvider);
+  Builder->WriteSymbol("(");
+  Print(Params, Builder, MultiLine);
+  Builder->WriteSymbol(")");
+}
+
+bool TSQLExpressionAggregateWParams::ContainsOnlyItemsWithFromSource(TSQLFromSource* FromSource) {
+  return Params && Params->ContainsOnlyItemsWithFromSource(FromSource);
+}
