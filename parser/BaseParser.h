@@ -35,6 +35,15 @@ constexpr int32_t vnMaxTreeDepth = 4096;
 // See TvnBaseParser::MinRememberedRecords.
 constexpr int64_t vnMinRememberedRecords = 32;
 
+// Where the building pass starts or ends the build of one grammar rule: the
+// index of the last decision and of the last token read at that point.
+struct TvnRuleMark {
+  int32_t Rule = 0;
+  bool Start = false;
+  int32_t WayIndex = -1;
+  int32_t TokenIndex = -1;
+};
+
 class TvnBaseParser {
  public:
   TvnBaseParser(TvnBaseScanner* scanner, TastSyntaxProvider* syntaxProvider);
@@ -124,6 +133,13 @@ class TvnBaseParser {
   const TvnToken& GetIn(std::initializer_list<int32_t> kinds);
   // True when the building pass read every record and token of the way.
   bool WayFullyBuilt() const;
+  // When set, the building pass appends a mark as the build of each grammar
+  // rule starts and ends, so that tests can check that every rule reads
+  // exactly the decisions the way calculation made for it.
+  std::vector<TvnRuleMark>* RuleTrace = nullptr;
+  void MarkRule(int32_t rule, bool start) {
+    if (RuleTrace != nullptr) RuleTrace->push_back({rule, start, WayIndex, TokenIndex});
+  }
 
  protected:
   // The grammar whose rules Rule elements refer to; set by the language.

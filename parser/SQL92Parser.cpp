@@ -2,14 +2,17 @@
 // SQL92Grammar.cpp and reads the decision records of the chosen way in the
 // order the way calculation made them: one record per option (1 taken),
 // per repetition step (1 repeat, 0 stop) and per alternatives element (the
-// alternative's number). Nodes under construction are held by Owned until
-// their parent adopts them, so nothing leaks if building fails.
+// alternative's number). Each rule's build holds a RuleScope, which marks
+// where the rule starts and ends for TvnBaseParser::RuleTrace. Nodes under
+// construction are held by Owned until their parent adopts them, so nothing
+// leaks if building fails.
 
 #include "parser/SQL92Parser.h"
 
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -30,6 +33,19 @@ struct NodeFree {
 template <class T>
 using Owned = std::unique_ptr<T, NodeFree>;
 
+// Marks the build of one grammar rule, from construction to destruction.
+class RuleScope {
+ public:
+  RuleScope(TvnBaseParser& parser, Rule rule) : parser_(parser), rule_(rule) { parser_.MarkRule(rule_, true); }
+  ~RuleScope() { parser_.MarkRule(rule_, false); }
+  RuleScope(const RuleScope&) = delete;
+  RuleScope& operator=(const RuleScope&) = delete;
+
+ private:
+  TvnBaseParser& parser_;
+  Rule rule_;
+};
+
 class Builder {
  public:
   explicit Builder(TvnBaseParser& parser) : p_(parser), sp_(parser.SyntaxProvider) {}
@@ -37,6 +53,7 @@ class Builder {
   // ---- query statements ----
   template <class TStatement>
   Owned<TStatement> Statement() {
+    const RuleScope scope(p_, std::is_same_v<TStatement, TSQLSelectStatement> ? selectStatement : subSelectStatement);
     auto statement = Make<TStatement>();
     QueryExpression(statement.get());
     if (Taken()) statement->OrderBy = OrderByClause().release();
@@ -44,6 +61,7 @@ class Builder {
   }
 
   void QueryExpression(TSQLSubQueryExpressions* target) {
+    const RuleScope scope(p_, queryExpression);
     Owned<TSQLSubQueryExpression> first = SubQueryExpression();
     first->UnionOperator.clear();
     first->UnionAll = false;
@@ -61,6 +79,7 @@ class Builder {
   }
 
   Owned<TSQLSubQueryExpression> SubQueryExpression() {
+    const RuleScope scope(p_, subQueryExpression);
     if (Choice() == 0) return QuerySpecification();
     p_.Get(syLParen);
     auto group = Make<TSQLSubQueryExpressions>();
@@ -70,22 +89,10 @@ class Builder {
   }
 
   Owned<TSQLSubQueryExpression> QuerySpecification() {
+    const RuleScope scope(p_, querySpecification);
     auto block = Make<TSQLSubQuerySelectExpression>();
-    p_.Get(kwSelect);
-    if (Taken()) {
-      if (Choice() == 0) block->SelectMode = Make<TSQLSubQuerySelectModeAll>().release();
-      else block->SelectMode = Make<TSQLSubQuerySelectModeDistinct>().release();
-      p_.GetIn({kwAll, kwDistinct});
-    } else {
-      block->SelectMode = Make<TSQLSubQuerySelectModeDefault>().release();
-    }
-    block->SelectItems = SelectList().release();
-    if (Taken()) {
-      auto from = Make<TSQLFromClause>();
-      p_.Get(kwFrom);
-      if (Taken()) TableSource(from.get());
-      block->FromClause = from.release();
-    }
+    SelectClause(block.get());
+    if (Taken()) block->FromClause = FromClause().release();
     if (Taken()) {
       p_.Get(kwWhere);
       block->WhereExpression = ExpressionLogical().release();
@@ -98,7 +105,29 @@ class Builder {
     return block;
   }
 
+  void SelectClause(TSQLSubQuerySelectExpression* block) {
+    const RuleScope scope(p_, selectClause);
+    p_.Get(kwSelect);
+    if (Taken()) {
+      if (Choice() == 0) block->SelectMode = Make<TSQLSubQuerySelectModeAll>().release();
+      else block->SelectMode = Make<TSQLSubQuerySelectModeDistinct>().release();
+      p_.GetIn({kwAll, kwDistinct});
+    } else {
+      block->SelectMode = Make<TSQLSubQuerySelectModeDefault>().release();
+    }
+    block->SelectItems = SelectList().release();
+  }
+
+  Owned<TSQLFromClause> FromClause() {
+    const RuleScope scope(p_, fromClause);
+    auto from = Make<TSQLFromClause>();
+    p_.Get(kwFrom);
+    if (Taken()) TableSource(from.get());
+    return from;
+  }
+
   Owned<TSQLSelectItems> SelectList() {
+    const RuleScope scope(p_, selectList);
     auto items = Make<TSQLSelectItems>();
     if (Taken()) {
       items->Add(SelectItem().release());
@@ -111,6 +140,7 @@ class Builder {
   }
 
   Owned<TSQLSelectItem> SelectItem() {
+    const RuleScope scope(p_, selectItem);
     switch (Choice()) {
       case 0:
         p_.Get(syStar);
@@ -141,11 +171,17 @@ class Builder {
 
   // alias1 / alias2: the text of one name or string-literal token.
   std::string Alias() {
+    const RuleScope scope(p_, alias);
     switch (Choice()) {
       case 0: return Identifier();
-      case 1: return p_.Get(_ASCIIStringLiteral).val;
+      case 1: return StringLiteral();
       default: return KeywordAsIdentifier();
     }
+  }
+
+  std::string StringLiteral() {
+    const RuleScope scope(p_, stringLiteral);
+    return p_.Get(_ASCIIStringLiteral).val;
   }
 
   // [ ["as"] alias ]
@@ -164,11 +200,13 @@ class Builder {
   }
 
   void TableSource(TSQLFromItem* target) {
+    const RuleScope scope(p_, tableSource);
     target->Add(SubTableSource().release());
     while (Repeats()) target->Add(JoinedTable().release());
   }
 
   Owned<TSQLFromSource> SubTableSource() {
+    const RuleScope scope(p_, subTableSource);
     switch (Choice()) {
       case 0: {
         p_.Get(syLParen);
@@ -209,6 +247,7 @@ class Builder {
   }
 
   Owned<TSQLFromSource> JoinedTable() {
+    const RuleScope scope(p_, joinedTable);
     switch (Choice()) {
       case 0:
         p_.Get(syComma);
@@ -262,12 +301,14 @@ class Builder {
   }
 
   void TableSourceInner(TSQLFromItem* target) {
+    const RuleScope scope(p_, tableSourceInner);
     target->Add(SubTableSource().release());
     target->Add(JoinedTable().release());
     while (Repeats()) target->Add(JoinedTable().release());
   }
 
   Owned<TSQLFunction> SQLFunction() {
+    const RuleScope scope(p_, SQLfunction);
     auto function = Make<TSQLFunction>();
     function->Name = DbObject().release();
     function->Params = Make<TSQLFunctionParams>().release();
@@ -299,6 +340,7 @@ class Builder {
   }
 
   Owned<TSQLDatabaseObject> DbObject() {
+    const RuleScope scope(p_, dbObject);
     std::vector<std::string> names;
     QualifierGroups(3, names);
     names.push_back(Name());
@@ -308,6 +350,7 @@ class Builder {
   }
 
   Owned<TSQLObjectColumn> DbColumn() {
+    const RuleScope scope(p_, dbColumn);
     std::vector<std::string> names;
     if (Taken()) {
       QualifierGroups(3, names);
@@ -321,6 +364,7 @@ class Builder {
   }
 
   Owned<TSQLGroupByList> GroupByList() {
+    const RuleScope scope(p_, groupByList);
     auto list = Make<TSQLGroupByList>();
     p_.Get(kwGroup);
     p_.Get(kwBy);
@@ -333,6 +377,7 @@ class Builder {
   }
 
   Owned<TSQLOrderByClause> OrderByClause() {
+    const RuleScope scope(p_, orderByClause);
     auto clause = Make<TSQLOrderByClause>();
     p_.Get(kwOrder);
     p_.Get(kwBy);
@@ -345,6 +390,7 @@ class Builder {
   }
 
   Owned<TSQLOrderByItem> OrderByItem() {
+    const RuleScope scope(p_, orderByItem);
     auto item = Make<TSQLOrderByItem>();
     item->Expression = Expression().release();
     if (Taken()) {
@@ -358,11 +404,13 @@ class Builder {
   std::string Name() { return Choice() == 0 ? Identifier() : KeywordAsIdentifier(); }
 
   std::string Identifier() {
+    const RuleScope scope(p_, identifier);
     Choice();
     return p_.GetIn({_NonQuotedIdentifier, _QuotedIdentifier}).val;
   }
 
   std::string KeywordAsIdentifier() {
+    const RuleScope scope(p_, keywordAsIdentifier);
     Choice();
     const TvnToken& token = p_.Get();
     if (token.kind < kwFirstNonReserved || token.kind > kwLast)
@@ -372,10 +420,12 @@ class Builder {
 
   // ---- conditions ----
   Owned<TSQLExpressionItem> ExpressionLogical() {
+    const RuleScope scope(p_, expressionLogical);
     return Collection<TSQLExpressionOr>(kwOr, [this] { return ExpressionAnd(); });
   }
 
   Owned<TSQLExpressionItem> ExpressionAnd() {
+    const RuleScope scope(p_, expressionAnd);
     return Collection<TSQLExpressionAnd>(kwAnd, [this] { return ExpressionNot(); });
   }
 
@@ -394,6 +444,7 @@ class Builder {
   }
 
   Owned<TSQLExpressionItem> ExpressionNot() {
+    const RuleScope scope(p_, expressionNot);
     if (Choice() != 0) return ExpressionLogicalTerm();
     p_.Get(kwNot);
     auto node = Make<TSQLExpressionNot>();
@@ -402,6 +453,7 @@ class Builder {
   }
 
   Owned<TSQLExpressionItem> ExpressionLogicalTerm() {
+    const RuleScope scope(p_, expressionLogicalTerm);
     switch (Choice()) {
       case 0: {
         p_.Get(syLParen);
@@ -434,6 +486,7 @@ class Builder {
   }
 
   Owned<TSQLExpressionItem> Predicate(Owned<TSQLExpressionItem> left) {
+    const RuleScope scope(p_, predicate);
     switch (Choice()) {
       case 0: {
         Owned<TSQLOperator> op = ComparisonOperator();
@@ -495,6 +548,7 @@ class Builder {
   }
 
   Owned<TSQLOperator> ComparisonOperator() {
+    const RuleScope scope(p_, comparisonOperator);
     Choice();
     return Make<TSQLOperator>(p_.GetIn({syEqual, syNotEqual, syBangEqual, syLessEqual, syNotGreater, syLess,
                                         syGreaterEqual, syNotLess, syGreater})
@@ -502,6 +556,7 @@ class Builder {
   }
 
   Owned<TSQLExpressionItem> CompWithSet(Owned<TSQLExpressionItem> left, Owned<TSQLOperator> op) {
+    const RuleScope scope(p_, expressionCompWithSet);
     auto node = Make<TSQLExpressionCompWithSubQuery>(left.release(), op.release());
     node->Quantifier = static_cast<uint8_t>(Choice());
     p_.GetIn({kwAll, kwSome, kwAny});
@@ -512,6 +567,7 @@ class Builder {
   }
 
   Owned<TSQLExpressionsList> ExpressionsList() {
+    const RuleScope scope(p_, expressionsList);
     auto list = Make<TSQLExpressionsList>();
     list->Add(Expression().release());
     while (Repeats()) {
@@ -522,9 +578,16 @@ class Builder {
   }
 
   // ---- value expressions ----
-  Owned<TSQLExpressionItem> Expression() { return BinaryChain([this] { return ExpressionFactor(); }); }
+  Owned<TSQLExpressionItem> Expression() {
+    const RuleScope scope(p_, expression);
+    const RuleScope add(p_, expressionAdd);
+    return BinaryChain([this] { return ExpressionFactor(); });
+  }
 
-  Owned<TSQLExpressionItem> ExpressionFactor() { return BinaryChain([this] { return ExpressionUnary(); }); }
+  Owned<TSQLExpressionItem> ExpressionFactor() {
+    const RuleScope scope(p_, expressionFactor);
+    return BinaryChain([this] { return ExpressionUnary(); });
+  }
 
   // operand { operator operand }, left-associative.
   template <class Operand>
@@ -541,6 +604,7 @@ class Builder {
   }
 
   Owned<TSQLExpressionItem> ExpressionUnary() {
+    const RuleScope scope(p_, expressionUnary);
     if (Choice() != 0) return ExpressionTerm();
     Choice();
     auto node = Make<TSQLExpressionOperatorPrefix>(p_.GetIn({syMinus, syPlus, syTilde}).val);
@@ -549,6 +613,7 @@ class Builder {
   }
 
   Owned<TSQLExpressionItem> ExpressionTerm() {
+    const RuleScope scope(p_, expressionTerm);
     switch (Choice()) {
       case 0: {
         p_.Get(syLParen);
@@ -558,9 +623,7 @@ class Builder {
         return brackets;
       }
       case 1:
-        Choice();
-        return Make<TSQLExpressionConstant>(
-            Variant(p_.GetIn({_integer, _Real, kwNull, _ASCIIStringLiteral, _HexLiteral, _ODBCDateTime}).val));
+        return Constant();
       case 2: {
         auto column = Make<TSQLExpressionColumn>();
         column->Column = DbColumn().release();
@@ -584,16 +647,28 @@ class Builder {
         return CaseFunction();
       case 7:
         return CastFunction();
-      default: {
-        Choice();
-        auto function = Make<TSQLExpressionParameterlessFunction>();
-        function->Name = p_.GetIn({kwCurrentTimestamp, kwCurrentUser, kwSessionUser, kwSystemUser}).val;
-        return function;
-      }
+      default:
+        return ParameterlessFunction();
     }
   }
 
+  // Alternative 3 is the rule stringLiteral, the others are single tokens.
+  Owned<TSQLExpressionItem> Constant() {
+    const RuleScope scope(p_, constant);
+    if (Choice() == 3) return Make<TSQLExpressionConstant>(Variant(StringLiteral()));
+    return Make<TSQLExpressionConstant>(Variant(p_.GetIn({_integer, _Real, kwNull, _HexLiteral, _ODBCDateTime}).val));
+  }
+
+  Owned<TSQLExpressionItem> ParameterlessFunction() {
+    const RuleScope scope(p_, parameterlessFunction);
+    Choice();
+    auto function = Make<TSQLExpressionParameterlessFunction>();
+    function->Name = p_.GetIn({kwCurrentTimestamp, kwCurrentUser, kwSessionUser, kwSystemUser}).val;
+    return function;
+  }
+
   Owned<TSQLExpressionItem> Aggregate() {
+    const RuleScope scope(p_, SQLAggregateFunction);
     if (Choice() == 0) {
       Choice();
       std::string name = p_.GetIn({kwAvg, kwMax, kwMin, kwSum}).val;
@@ -630,6 +705,7 @@ class Builder {
   }
 
   Owned<TSQLExpressionItem> CaseFunction() {
+    const RuleScope scope(p_, caseFunction);
     p_.Get(kwCase);
     auto node = Make<TSQLExpressionCaseFunction>();
     const bool searched = Choice() == 1;
@@ -651,6 +727,7 @@ class Builder {
   }
 
   Owned<TSQLExpressionItem> CastFunction() {
+    const RuleScope scope(p_, castFunction);
     p_.Get(kwCast);
     p_.Get(syLParen);
     auto node = Make<TSQLExpressionCast>();
@@ -663,10 +740,12 @@ class Builder {
 
   // ---- data types ----
   Owned<TSQLType> SQLType() {
+    const RuleScope scope(p_, sql92::SQLType);
     if (Choice() == 0) return SQLTypeUser();
     auto type = Make<TSQLTypeBuiltIn>();
     const int form = Choice();
     if (form == 0) {
+      const RuleScope oneWord(p_, SQLType1word);
       Choice();
       type->AddName(p_.Get().val);
       if (p_.CurrentToken->kind == kwDouble) type->AddName(p_.Get(kwPrecision).val);
@@ -739,6 +818,7 @@ class Builder {
   }
 
   Owned<TSQLType> SQLTypeUser() {
+    const RuleScope scope(p_, sql92::SQLTypeUser);
     auto type = Make<TSQLTypeUser>();
     auto name = Make<TSQLQualifiedName>();
     std::vector<std::string> names;
