@@ -69,4 +69,36 @@ TEST_P(RoundTrip, PrintedTextHasTheTokenKindsOfTheSource) {
 
 INSTANTIATE_TEST_SUITE_P(Corpus, RoundTrip, ::testing::ValuesIn(StatementCorpus()));
 
+// Line breaks inside string literals and quoted names belong to the value:
+// they print byte for byte as written, whichever line break the text uses.
+struct LineBreakCase {
+  const char* name;
+  std::string text;
+};
+
+class LineBreaksInQuotes : public SQL92ParseTest, public ::testing::WithParamInterface<LineBreakCase> {};
+
+TEST_P(LineBreaksInQuotes, PrintAsWritten) {
+  const std::string& text = GetParam().text;
+  EXPECT_EQ(Print(TvnParseEntry::Select, text), text);
+}
+
+const LineBreakCase kLineBreaks[] = {
+    {"StringCrLf", "SELECT 'a\r\nb' FROM t"},
+    {"StringLf", "SELECT 'a\nb' FROM t"},
+    {"StringCr", "SELECT 'a\rb' FROM t"},
+    {"StringLfCr", "SELECT 'a\n\rb' FROM t"},
+    {"StringSeveralLines", "SELECT a FROM t WHERE b='x\r\n\r\ny\nz'"},
+    {"QuotedNameCrLf", "SELECT \"a\r\nb\" FROM t"},
+    {"QuotedNameLf", "SELECT \"a\nb\" FROM t"},
+    {"QuotedNameCr", "SELECT \"a\rb\" FROM t"},
+    {"BracketedNameCrLf", "SELECT a FROM [t\r\nu]"},
+    {"BracketedNameLf", "SELECT a FROM [t\nu]"},
+    {"BracketedNameCr", "SELECT a FROM [t\ru]"},
+    {"QuotedAlias", "SELECT a AS \"x\ny\" FROM t"},
+};
+
+INSTANTIATE_TEST_SUITE_P(SQL92, LineBreaksInQuotes, ::testing::ValuesIn(kLineBreaks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
