@@ -56,7 +56,11 @@ bool SQL92Scanner::TakeQuotedRuns(int32_t open, int32_t close) {
 int32_t SQL92Scanner::TakeFraction() {
   if (!IsDigit(currentChar)) return sql92::noSym;
   while (IsDigit(currentChar)) NextCh();
-  if (currentChar != 'e') return sql92::_Real;
+  return TakeExponent(sql92::_Real);
+}
+
+int32_t SQL92Scanner::TakeExponent(int32_t kindWithout) {
+  if (currentChar != 'e') return kindWithout;
   NextCh();
   if (currentChar == '+' || currentChar == '-') NextCh();
   if (!IsDigit(currentChar)) return sql92::noSym;
@@ -115,10 +119,11 @@ std::unique_ptr<TvnToken> SQL92Scanner::NextToken() {
       }
     } else {
       while (IsDigit(currentChar)) NextCh();
-      kind = _integer;
       if (currentChar == '.') {
         NextCh();
         kind = TakeFraction();
+      } else {
+        kind = TakeExponent(_integer);
       }
     }
   } else {

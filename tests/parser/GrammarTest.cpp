@@ -37,6 +37,7 @@ const ShapeCase kShapes[] = {
     {kExpr, "~a % 2 / b", "OperatorBinary(OperatorBinary(OperatorPrefix(a ~) % 2) / b)"},
     {kExpr, "(a + b) * c", "OperatorBinary(Brackets(OperatorBinary(a + b)) * c)"},
     {kExpr, "'It''s'", "'It''s'"},
+    {kExpr, "1E3 * 2e-1", "OperatorBinary(1E3 * 2e-1)"},
     {kExpr, "0x1F + 1.5e3 + NULL + {d '2001-01-01'}", "OperatorBinary(OperatorBinary(OperatorBinary(0x1F + 1.5e3) + NULL) + {d '2001-01-01'})"},
     {kExpr, "srv.db..tbl.col", "srv.db..tbl.col"},
     {kExpr, "name.type", "name.type"},

@@ -69,21 +69,24 @@ TEST_P(RoundTrip, PrintedTextHasTheTokenKindsOfTheSource) {
 
 INSTANTIATE_TEST_SUITE_P(Corpus, RoundTrip, ::testing::ValuesIn(StatementCorpus()));
 
-// Line breaks inside string literals and quoted names belong to the value:
-// they print byte for byte as written, whichever line break the text uses.
-struct LineBreakCase {
+// Texts that print exactly as written.
+struct WrittenCase {
   const char* name;
   std::string text;
 };
 
-class LineBreaksInQuotes : public SQL92ParseTest, public ::testing::WithParamInterface<LineBreakCase> {};
+class PrintsAsWritten : public SQL92ParseTest, public ::testing::WithParamInterface<WrittenCase> {};
 
-TEST_P(LineBreaksInQuotes, PrintAsWritten) {
+TEST_P(PrintsAsWritten, SingleLine) {
   const std::string& text = GetParam().text;
   EXPECT_EQ(Print(TvnParseEntry::Select, text), text);
 }
 
-const LineBreakCase kLineBreaks[] = {
+const auto kCaseName = [](const auto& info) { return std::string(info.param.name); };
+
+// Line breaks inside string literals and quoted names belong to the value:
+// they print byte for byte as written, whichever line break the text uses.
+const WrittenCase kLineBreaks[] = {
     {"StringCrLf", "SELECT 'a\r\nb' FROM t"},
     {"StringLf", "SELECT 'a\nb' FROM t"},
     {"StringCr", "SELECT 'a\rb' FROM t"},
@@ -98,7 +101,16 @@ const LineBreakCase kLineBreaks[] = {
     {"QuotedAlias", "SELECT a AS \"x\ny\" FROM t"},
 };
 
-INSTANTIATE_TEST_SUITE_P(SQL92, LineBreaksInQuotes, ::testing::ValuesIn(kLineBreaks),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(LineBreaksInQuotes, PrintsAsWritten, ::testing::ValuesIn(kLineBreaks), kCaseName);
+
+// Numbers with an exponent are one literal, with or without a fraction.
+const WrittenCase kNumbers[] = {
+    {"ExponentAfterDigits", "SELECT 1E3 FROM t"},
+    {"LowerCaseSignedExponent", "SELECT 1e+3, 2e-3, 07e10 FROM t"},
+    {"ExponentInWhere", "SELECT a FROM t WHERE a<1e3"},
+    {"ExponentInExpression", "SELECT a*1E3+2.5E-1 AS b FROM t"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Numbers, PrintsAsWritten, ::testing::ValuesIn(kNumbers), kCaseName);
 
 }  // namespace
