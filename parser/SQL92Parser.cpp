@@ -560,7 +560,8 @@ class Builder {
       case 1:
         Choice();
         return Make<TSQLExpressionConstant>(
-            Variant(p_.GetIn({_integer, _Real, kwNull, _ASCIIStringLiteral, _HexLiteral, _ODBCDateTime}).val));
+            Variant(p_.GetIn({_integer, _Real, kwNull, _ASCIIStringLiteral, _HexLiteral, _ODBCDateTime,
+                              _PrefixedStringLiteral}).val));
       case 2: {
         auto column = Make<TSQLExpressionColumn>();
         column->Column = DbColumn().release();

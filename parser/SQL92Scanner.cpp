@@ -107,8 +107,13 @@ std::unique_ptr<TvnToken> SQL92Scanner::NextToken() {
     kind = _EOF;
   } else if (IsLetter(c) || c == '_') {
     NextCh();
-    while (IsWordChar(currentChar)) NextCh();
-    kind = _NonQuotedIdentifier;
+    if ((c == 'x' || c == 'b' || c == 'n') && currentChar == '\'') {
+      // Hex, bit and national strings; with a blank between, the letter is a name.
+      kind = TakeQuotedRuns('\'', '\'') ? _PrefixedStringLiteral : noSym;
+    } else {
+      while (IsWordChar(currentChar)) NextCh();
+      kind = _NonQuotedIdentifier;
+    }
   } else if (IsDigit(c)) {
     NextCh();
     if (c == '0' && currentChar == 'x') {

@@ -38,6 +38,8 @@ const ShapeCase kShapes[] = {
     {kExpr, "(a + b) * c", "OperatorBinary(Brackets(OperatorBinary(a + b)) * c)"},
     {kExpr, "'It''s'", "'It''s'"},
     {kExpr, "1E3 * 2e-1", "OperatorBinary(1E3 * 2e-1)"},
+    {kExpr, "X'41' + n'b' + B'1'", "OperatorBinary(OperatorBinary(X'41' + n'b') + B'1')"},
+    {kSelect, "SELECT X '41' FROM t", "SelectStatement(SubQuerySelectExpression{unionOperator= unionAll=false}(SelectItems(SelectItemExpression(X AliasObjectAlias{name='41'})) FromClause(FromObject(DatabaseObject{names=t}))))"},
     {kExpr, "0x1F + 1.5e3 + NULL + {d '2001-01-01'}", "OperatorBinary(OperatorBinary(OperatorBinary(0x1F + 1.5e3) + NULL) + {d '2001-01-01'})"},
     {kExpr, "srv.db..tbl.col", "srv.db..tbl.col"},
     {kExpr, "name.type", "name.type"},

@@ -113,4 +113,19 @@ const WrittenCase kNumbers[] = {
 
 INSTANTIATE_TEST_SUITE_P(Numbers, PrintsAsWritten, ::testing::ValuesIn(kNumbers), kCaseName);
 
+// Hex, bit and national strings are one constant each, printed as written;
+// with a blank after the letter, the letter is a column and the string its alias.
+const WrittenCase kPrefixedStrings[] = {
+    {"Hex", "SELECT X'4142' FROM t"},
+    {"EachPrefixInEachCase", "SELECT x'41', B'0101', b'', N'abc', n'It''s' FROM t"},
+    {"AliasOfAPrefixedString", "SELECT N'abc' AS n FROM t"},
+    {"InWhere", "SELECT a FROM t WHERE a=X'41' And b Like N'%x' Escape N'!'"},
+    {"InExpressions", "SELECT N'a'+n'b', CASE WHEN a=1 THEN B'1' ELSE B'0' END FROM t"},
+    {"InLists", "SELECT a FROM t WHERE a IN (X'01', X'02') And f(N'x')=1"},
+    {"MultiLine", "SELECT N'a\r\nb' FROM t"},
+    {"LetterThenBlankIsAColumnWithAlias", "SELECT X '4142' FROM t"},
+};
+
+INSTANTIATE_TEST_SUITE_P(PrefixedStrings, PrintsAsWritten, ::testing::ValuesIn(kPrefixedStrings), kCaseName);
+
 }  // namespace
