@@ -47,6 +47,7 @@ void TvnBaseScanner::NextCh() {
     c = kCR;
     --pendingLineBreaks;
   } else {
+    charOffset = buffer->position;
     c = buffer->Read();
     ++pos;
     // A lone LF is a line break; LF CR is an LF character followed by the
@@ -61,6 +62,7 @@ void TvnBaseScanner::NextCh() {
       lineStart = pos + 1;
     }
   }
-  rawChar = static_cast<uint8_t>(c & 0xFF);
   currentChar = c == vnEndOfText ? vnEndOfText : FoldToLower(c);
 }
+
+std::string TvnBaseScanner::SourceSince(int32_t begin) const { return buffer->GetString(begin, charOffset); }

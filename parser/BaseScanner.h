@@ -1,11 +1,13 @@
 #pragma once
 // The scanner framework: reads the characters of a text, normalises line
-// breaks, counts lines and columns, and collects every token of the text
-// before parsing starts. A language derives from TvnBaseScanner and supplies
+// breaks for counting lines and columns, and collects every token of the
+// text before parsing starts. A token's text is the exact slice of the
+// source it was read from. A language derives from TvnBaseScanner and supplies
 // the token recognition.
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,12 +44,15 @@ class TvnBaseScanner {
  protected:
   // Advances to the next character (line breaks become one CR each).
   void NextCh();
+  // The source bytes from begin up to the current character, as written
+  // (line breaks are not normalised here).
+  std::string SourceSince(int32_t begin) const;
 
   // Stored by value: a long text has hundreds of thousands of tokens.
   std::vector<TvnToken> tokens;
   std::unique_ptr<TvnBuffer> buffer;
   int32_t currentChar = 0;  // folded to lower case; vnEndOfText at the end
-  uint8_t rawChar = 0;      // the character as written
+  int32_t charOffset = 0;   // byte offset of the current character in the source
   int32_t pos = -1;
   int32_t line = 1;
   int32_t lineStart = 0;

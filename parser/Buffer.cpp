@@ -1,6 +1,6 @@
 #include "parser/Buffer.h"
 
-#include <string>
+#include <algorithm>
 
 void TvnBuffer::Fill(std::string_view text) {
   data.assign(text.begin(), text.end());
@@ -8,17 +8,10 @@ void TvnBuffer::Fill(std::string_view text) {
   SetPos(0);
 }
 
-std::string TvnBuffer::GetString(int32_t begin, int32_t end) {
-  int32_t saved = position;
-  SetPos(begin);
-  std::string text;
-  for (int32_t i = begin; i < end; ++i) {
-    int32_t c = Read();
-    if (c == 256) break;
-    text.push_back(static_cast<char>(c));
-  }
-  SetPos(saved);
-  return text;
+std::string TvnBuffer::GetString(int32_t begin, int32_t end) const {
+  begin = std::clamp(begin, 0, size);
+  end = std::clamp(end, begin, size);
+  return std::string(data.begin() + begin, data.begin() + end);
 }
 
 void TvnBuffer::SetPos(int32_t p) {

@@ -157,7 +157,8 @@ void DefineGrammar(TvnGrammar& g) {
               R(SQLfunction), N(S({T(syLParen), R(subSelectStatement), T(syRParen)})), R(caseFunction),
               R(castFunction), R(parameterlessFunction)}));
   g.Define(constant, "constant",
-           A({T(_integer), T(_Real), T(kwNull), R(stringLiteral), T(_HexLiteral), T(_ODBCDateTime)}));
+           A({T(_integer), T(_Real), T(kwNull), R(stringLiteral), T(_HexLiteral), T(_ODBCDateTime),
+              T(_PrefixedStringLiteral)}));
   {
     const E innermost = g.Opt(S({part, T(syDot)}), namesOrDot);
     const E inner = g.Opt(S({innermost, part, T(syDot)}), namesOrDot);

@@ -656,7 +656,7 @@ class Builder {
   Owned<TSQLExpressionItem> Constant() {
     const RuleScope scope(p_, constant);
     if (Choice() == 3) return Make<TSQLExpressionConstant>(Variant(StringLiteral()));
-    return Make<TSQLExpressionConstant>(Variant(p_.GetIn({_integer, _Real, kwNull, _HexLiteral, _ODBCDateTime}).val));
+    return Make<TSQLExpressionConstant>(Variant(p_.GetIn({_integer, _Real, kwNull, _HexLiteral, _ODBCDateTime, _PrefixedStringLiteral}).val));
   }
 
   Owned<TSQLExpressionItem> ParameterlessFunction() {

@@ -22,15 +22,9 @@ void SQL92Scanner::InitInternal() { skipSet.IncludeRange(1, 32); }
 
 void SQL92Scanner::CheckLiteral(TvnToken& token) { token.kind = sql92::LookupKeyword(token.val); }
 
-void SQL92Scanner::Take(std::string& text) {
-  text.push_back(static_cast<char>(rawChar));
-  NextCh();
-}
-
 bool SQL92Scanner::Comment0() {
   const int32_t savedLine = line, savedLineStart = lineStart, savedPos = pos;
-  const int32_t savedChar = currentChar, savedBufferPos = buffer->position;
-  const uint8_t savedRaw = rawChar;
+  const int32_t savedChar = currentChar, savedOffset = charOffset, savedBufferPos = buffer->position;
   NextCh();
   if (currentChar == '-') {
     while (currentChar != kCR && currentChar != vnEndOfText) NextCh();
@@ -43,51 +37,55 @@ bool SQL92Scanner::Comment0() {
   lineStart = savedLineStart;
   pos = savedPos;
   currentChar = savedChar;
-  rawChar = savedRaw;
+  charOffset = savedOffset;
   buffer->position = savedBufferPos;
   return false;
 }
 
-bool SQL92Scanner::TakeQuotedRuns(std::string& text, int32_t open, int32_t close) {
-  Take(text);  // the opening character
+bool SQL92Scanner::TakeQuotedRuns(int32_t open, int32_t close) {
+  NextCh();  // the opening character
   for (;;) {
-    while (currentChar != close && currentChar != vnEndOfText) Take(text);
+    while (currentChar != close && currentChar != vnEndOfText) NextCh();
     if (currentChar == vnEndOfText) return false;
-    Take(text);  // the closing character
+    NextCh();  // the closing character
     if (currentChar != open) return true;
-    Take(text);
+    NextCh();
   }
 }
 
-int32_t SQL92Scanner::TakeFraction(std::string& text) {
+int32_t SQL92Scanner::TakeFraction() {
   if (!IsDigit(currentChar)) return sql92::noSym;
-  while (IsDigit(currentChar)) Take(text);
-  if (currentChar != 'e') return sql92::_Real;
-  Take(text);
-  if (currentChar == '+' || currentChar == '-') Take(text);
+  while (IsDigit(currentChar)) NextCh();
+  return TakeExponent(sql92::_Real);
+}
+
+int32_t SQL92Scanner::TakeExponent(int32_t kindWithout) {
+  if (currentChar != 'e') return kindWithout;
+  NextCh();
+  if (currentChar == '+' || currentChar == '-') NextCh();
   if (!IsDigit(currentChar)) return sql92::noSym;
-  while (IsDigit(currentChar)) Take(text);
+  while (IsDigit(currentChar)) NextCh();
   return sql92::_Real;
 }
 
-int32_t SQL92Scanner::TakeOdbcLiteral(std::string& text) {
-  Take(text);  // "{"
-  if (IsBlank(currentChar)) Take(text);
+int32_t SQL92Scanner::TakeOdbcLiteral() {
+  NextCh();  // "{"
+  if (IsBlank(currentChar)) NextCh();
   if (currentChar == 'd') {
-    Take(text);
+    NextCh();
   } else if (currentChar == 't') {
-    Take(text);
-    if (currentChar == 's') Take(text);
+    NextCh();
+    if (currentChar == 's') NextCh();
   } else {
     return sql92::noSym;
   }
-  if (IsBlank(currentChar)) Take(text);
-  if (currentChar == 'n') Take(text);
+  if (IsBlank(currentChar)) NextCh();
+  if (currentChar == 'n') NextCh();
   if (currentChar != '\'') return sql92::noSym;
-  if (!TakeQuotedRuns(text, '\'', '\'')) return sql92::noSym;
-  if (IsBlank(currentChar)) Take(text);
+  if (!TakeQuotedRuns('\'', '\'')) return sql92::noSym;
+  if (IsBlank(currentChar)) NextCh();
   if (currentChar != '}') return sql92::noSym;
-  Take(text);
+  NextCh();
   return sql92::_ODBCDateTime;
 }
 
@@ -102,84 +100,90 @@ std::unique_ptr<TvnToken> SQL92Scanner::NextToken() {
   token->pos = pos;
   token->col = pos - lineStart + 1;
   token->line = line;
-  std::string text;
+  const int32_t start = charOffset;
   int32_t kind = noSym;
   const int32_t c = currentChar;
   if (c == vnEndOfText) {
     kind = _EOF;
   } else if (IsLetter(c) || c == '_') {
-    Take(text);
-    while (IsWordChar(currentChar)) Take(text);
-    kind = _NonQuotedIdentifier;
+    NextCh();
+    if ((c == 'x' || c == 'b' || c == 'n') && currentChar == '\'') {
+      // Hex, bit and national strings; with a blank between, the letter is a name.
+      kind = TakeQuotedRuns('\'', '\'') ? _PrefixedStringLiteral : noSym;
+    } else {
+      while (IsWordChar(currentChar)) NextCh();
+      kind = _NonQuotedIdentifier;
+    }
   } else if (IsDigit(c)) {
-    Take(text);
+    NextCh();
     if (c == '0' && currentChar == 'x') {
-      Take(text);
+      NextCh();
       if (IsHexDigit(currentChar)) {
-        while (IsHexDigit(currentChar)) Take(text);
+        while (IsHexDigit(currentChar)) NextCh();
         kind = _HexLiteral;
       }
     } else {
-      while (IsDigit(currentChar)) Take(text);
-      kind = _integer;
+      while (IsDigit(currentChar)) NextCh();
       if (currentChar == '.') {
-        Take(text);
-        kind = TakeFraction(text);
+        NextCh();
+        kind = TakeFraction();
+      } else {
+        kind = TakeExponent(_integer);
       }
     }
   } else {
     switch (c) {
       case '@':
-        Take(text);
-        while (IsWordChar(currentChar)) Take(text);
+        NextCh();
+        while (IsWordChar(currentChar)) NextCh();
         kind = _Variable;
         break;
       case '"':
-        kind = TakeQuotedRuns(text, '"', '"') ? _QuotedIdentifier : noSym;
+        kind = TakeQuotedRuns('"', '"') ? _QuotedIdentifier : noSym;
         break;
       case '[':
-        kind = TakeQuotedRuns(text, '[', ']') ? _QuotedIdentifier : noSym;
+        kind = TakeQuotedRuns('[', ']') ? _QuotedIdentifier : noSym;
         break;
       case '\'':
-        kind = TakeQuotedRuns(text, '\'', '\'') ? _ASCIIStringLiteral : noSym;
+        kind = TakeQuotedRuns('\'', '\'') ? _ASCIIStringLiteral : noSym;
         break;
       case '{':
-        kind = TakeOdbcLiteral(text);
+        kind = TakeOdbcLiteral();
         break;
       case '.':
-        Take(text);
+        NextCh();
         if (IsDigit(currentChar)) {
-          kind = TakeFraction(text);
+          kind = TakeFraction();
         } else if (currentChar == '*') {
-          Take(text);
+          NextCh();
           kind = syDotStar;
         } else {
           kind = syDot;
         }
         break;
       case '<':
-        Take(text);
-        if (currentChar == '>') { Take(text); kind = syNotEqual; }
-        else if (currentChar == '=') { Take(text); kind = syLessEqual; }
+        NextCh();
+        if (currentChar == '>') { NextCh(); kind = syNotEqual; }
+        else if (currentChar == '=') { NextCh(); kind = syLessEqual; }
         else kind = syLess;
         break;
       case '>':
-        Take(text);
-        if (currentChar == '=') { Take(text); kind = syGreaterEqual; }
+        NextCh();
+        if (currentChar == '=') { NextCh(); kind = syGreaterEqual; }
         else kind = syGreater;
         break;
       case '!':
-        Take(text);
-        if (currentChar == '=') { Take(text); kind = syBangEqual; }
-        else if (currentChar == '>') { Take(text); kind = syNotGreater; }
-        else if (currentChar == '<') { Take(text); kind = syNotLess; }
+        NextCh();
+        if (currentChar == '=') { NextCh(); kind = syBangEqual; }
+        else if (currentChar == '>') { NextCh(); kind = syNotGreater; }
+        else if (currentChar == '<') { NextCh(); kind = syNotLess; }
         break;
       default: {
         static constexpr struct { char ch; int32_t kind; } kSingles[] = {
             {';', sySemicolon}, {',', syComma}, {'(', syLParen}, {')', syRParen}, {'*', syStar},
             {'=', syEqual},     {'+', syPlus},  {'-', syMinus},  {'/', sySlash},  {'%', syPercent},
             {'~', syTilde}};
-        Take(text);
+        NextCh();
         for (const auto& single : kSingles)
           if (single.ch == c) kind = single.kind;
         break;
@@ -187,7 +191,7 @@ std::unique_ptr<TvnToken> SQL92Scanner::NextToken() {
     }
   }
   token->kind = kind;
-  token->val = std::move(text);
+  token->val = SourceSince(start);
   if (kind == _NonQuotedIdentifier) CheckLiteral(*token);
   return token;
 }

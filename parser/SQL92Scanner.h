@@ -20,12 +20,14 @@ class SQL92Scanner : public TvnBaseScanner {
   bool Comment0();
 
  private:
-  // Appends the current character to text and advances.
-  void Take(std::string& text);
   // Reads quoted runs closed by close; a directly following open character
   // continues the token. False when the text ends inside a run.
-  bool TakeQuotedRuns(std::string& text, int32_t open, int32_t close);
+  bool TakeQuotedRuns(int32_t open, int32_t close);
   // Digits after a ".": the fraction and an optional exponent of a real.
-  int32_t TakeFraction(std::string& text);
-  int32_t TakeOdbcLiteral(std::string& text);
+  int32_t TakeFraction();
+  // After the digits of a number: an exponent ("e", an optional sign and at
+  // least one digit) makes it a real; without one the number keeps
+  // kindWithout. An "e" without digits is no token.
+  int32_t TakeExponent(int32_t kindWithout);
+  int32_t TakeOdbcLiteral();
 };

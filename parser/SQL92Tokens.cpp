@@ -186,6 +186,7 @@ constexpr std::array<std::string_view, maxT + 1> kKindTexts = {
     ">=",
     "!<",
     ">",
+    "prefixed string literal",
     "unrecognised text"};
 
 // Keyed by views of the static kind texts, so a lookup needs no string.

@@ -187,10 +187,12 @@ enum TokenKind : int32_t {
   syGreaterEqual = 175,
   syNotLess = 176,
   syGreater = 177,
-  noSym = 178,
+  // A string literal with a one-letter prefix: X'4142', B'0101', N'abc'.
+  _PrefixedStringLiteral = 178,
+  noSym = 179,
 };
 
-constexpr int32_t maxT = 178;
+constexpr int32_t maxT = 179;
 // Keyword kinds are the words among kinds kwFirst..kwLast; the words from
 // kwFirstNonReserved on may also serve as names.
 constexpr int32_t kwFirst = kwOrder;

@@ -61,6 +61,9 @@ const ErrorCase kErrors[] = {
     {kSelect, "SELECT a FROM t WHERE x IN ()", "Bad SELECT statement", 1, 25, "IN"},
     {kSelect, "SELECT 'abc FROM t", "Bad SELECT statement", 1, 8, "'abc FROM t"},
     {kSelect, "SELECT a # b", "Bad SELECT statement", 1, 10, "#"},
+    // An exponent needs a digit; "1e" is no token rather than 1 aliased e.
+    {kSelect, "SELECT 1e FROM t", "Bad SELECT statement", 1, 8, "1e"},
+    {kSelect, "SELECT 2E+ FROM t", "Bad SELECT statement", 1, 8, "2E+"},
     {kExpr, "current_user()", "Bad expression", 1, 13, "("},
     {kExpr, "@p", "Bad expression", 1, 1, "@p"},
     {kExpr, "a || b", "Bad expression", 1, 3, "|"},

@@ -69,4 +69,63 @@ TEST_P(RoundTrip, PrintedTextHasTheTokenKindsOfTheSource) {
 
 INSTANTIATE_TEST_SUITE_P(Corpus, RoundTrip, ::testing::ValuesIn(StatementCorpus()));
 
+// Texts that print exactly as written.
+struct WrittenCase {
+  const char* name;
+  std::string text;
+};
+
+class PrintsAsWritten : public SQL92ParseTest, public ::testing::WithParamInterface<WrittenCase> {};
+
+TEST_P(PrintsAsWritten, SingleLine) {
+  const std::string& text = GetParam().text;
+  EXPECT_EQ(Print(TvnParseEntry::Select, text), text);
+}
+
+const auto kCaseName = [](const auto& info) { return std::string(info.param.name); };
+
+// Line breaks inside string literals and quoted names belong to the value:
+// they print byte for byte as written, whichever line break the text uses.
+const WrittenCase kLineBreaks[] = {
+    {"StringCrLf", "SELECT 'a\r\nb' FROM t"},
+    {"StringLf", "SELECT 'a\nb' FROM t"},
+    {"StringCr", "SELECT 'a\rb' FROM t"},
+    {"StringLfCr", "SELECT 'a\n\rb' FROM t"},
+    {"StringSeveralLines", "SELECT a FROM t WHERE b='x\r\n\r\ny\nz'"},
+    {"QuotedNameCrLf", "SELECT \"a\r\nb\" FROM t"},
+    {"QuotedNameLf", "SELECT \"a\nb\" FROM t"},
+    {"QuotedNameCr", "SELECT \"a\rb\" FROM t"},
+    {"BracketedNameCrLf", "SELECT a FROM [t\r\nu]"},
+    {"BracketedNameLf", "SELECT a FROM [t\nu]"},
+    {"BracketedNameCr", "SELECT a FROM [t\ru]"},
+    {"QuotedAlias", "SELECT a AS \"x\ny\" FROM t"},
+};
+
+INSTANTIATE_TEST_SUITE_P(LineBreaksInQuotes, PrintsAsWritten, ::testing::ValuesIn(kLineBreaks), kCaseName);
+
+// Numbers with an exponent are one literal, with or without a fraction.
+const WrittenCase kNumbers[] = {
+    {"ExponentAfterDigits", "SELECT 1E3 FROM t"},
+    {"LowerCaseSignedExponent", "SELECT 1e+3, 2e-3, 07e10 FROM t"},
+    {"ExponentInWhere", "SELECT a FROM t WHERE a<1e3"},
+    {"ExponentInExpression", "SELECT a*1E3+2.5E-1 AS b FROM t"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Numbers, PrintsAsWritten, ::testing::ValuesIn(kNumbers), kCaseName);
+
+// Hex, bit and national strings are one constant each, printed as written;
+// with a blank after the letter, the letter is a column and the string its alias.
+const WrittenCase kPrefixedStrings[] = {
+    {"Hex", "SELECT X'4142' FROM t"},
+    {"EachPrefixInEachCase", "SELECT x'41', B'0101', b'', N'abc', n'It''s' FROM t"},
+    {"AliasOfAPrefixedString", "SELECT N'abc' AS n FROM t"},
+    {"InWhere", "SELECT a FROM t WHERE a=X'41' And b Like N'%x' Escape N'!'"},
+    {"InExpressions", "SELECT N'a'+n'b', CASE WHEN a=1 THEN B'1' ELSE B'0' END FROM t"},
+    {"InLists", "SELECT a FROM t WHERE a IN (X'01', X'02') And f(N'x')=1"},
+    {"MultiLine", "SELECT N'a\r\nb' FROM t"},
+    {"LetterThenBlankIsAColumnWithAlias", "SELECT X '4142' FROM t"},
+};
+
+INSTANTIATE_TEST_SUITE_P(PrefixedStrings, PrintsAsWritten, ::testing::ValuesIn(kPrefixedStrings), kCaseName);
+
 }  // namespace

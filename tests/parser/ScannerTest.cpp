@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -72,12 +73,26 @@ const ScanCase kScanCases[] = {
      {{_Real, "1.5e-3"}, {_Real, ".5"}, {_Real, "2.25E+10"}, {_Real, "3.0"}}},
     {"IntegerDotIsNoSym", "1.", {{noSym, "1."}}},
     {"ExponentNeedsDigit", "1.5e+x", {{noSym, "1.5e+"}, {_NonQuotedIdentifier, "x"}}},
-    {"ExponentOnlyAfterFraction", "1e5", {{_integer, "1"}, {_NonQuotedIdentifier, "e5"}}},
+    {"ExponentAfterDigits", "1e5 1E3 2e+10 7E-2 0e1", {{_Real, "1e5"}, {_Real, "1E3"}, {_Real, "2e+10"},
+                                                        {_Real, "7E-2"}, {_Real, "0e1"}}},
+    {"ExponentAfterDigitsNeedsDigit", "1e 2e+ 3ex", {{noSym, "1e"}, {noSym, "2e+"}, {noSym, "3e"},
+                                                     {_NonQuotedIdentifier, "x"}}},
+    {"NoExponentAfterBareDot", "1.e5", {{noSym, "1."}, {_NonQuotedIdentifier, "e5"}}},
     {"Hex", "0x1F 0xab", {{_HexLiteral, "0x1F"}, {_HexLiteral, "0xab"}}},
     {"HexWithoutDigit", "0x", {{noSym, "0x"}}},
     {"LeadingZeros", "007", {{_integer, "007"}}},
     {"StringDoubledQuote", "'O''Brien'", {{_ASCIIStringLiteral, "'O''Brien'"}}},
-    {"UnterminatedString", "'abc\r\ndef", {{noSym, "'abc\rdef"}}},
+    {"UnterminatedString", "'abc\r\ndef", {{noSym, "'abc\r\ndef"}}},
+    {"LineBreaksInQuotesAreKept", "'a\nb' \"c\r\nd\" [e\rf] 'g\n\rh' x",
+     {{_ASCIIStringLiteral, "'a\nb'", 1, 1}, {_QuotedIdentifier, "\"c\r\nd\"", 2, 4},
+      {_QuotedIdentifier, "[e\rf]", 3, 4}, {_ASCIIStringLiteral, "'g\n\rh'", 4, 4}, {_NonQuotedIdentifier, "x", 5, 4}}},
+    {"PrefixedStrings", "X'4142' x'41' B'0101' b'' N'abc' n'It''s'",
+     {{_PrefixedStringLiteral, "X'4142'"}, {_PrefixedStringLiteral, "x'41'"}, {_PrefixedStringLiteral, "B'0101'"},
+      {_PrefixedStringLiteral, "b''"}, {_PrefixedStringLiteral, "N'abc'"}, {_PrefixedStringLiteral, "n'It''s'"}}},
+    {"PrefixLetterThenBlankIsAName", "X '41' nx'a' e'1'",
+     {{_NonQuotedIdentifier, "X"}, {_ASCIIStringLiteral, "'41'"}, {_NonQuotedIdentifier, "nx"},
+      {_ASCIIStringLiteral, "'a'"}, {_NonQuotedIdentifier, "e"}, {_ASCIIStringLiteral, "'1'"}}},
+    {"UnterminatedPrefixedString", "N'a\nb", {{noSym, "N'a\nb"}}},
     {"QuotedIdentifier", "\"a \"\"b\"\"\" [x y][z] [a]]", {{_QuotedIdentifier, "\"a \"\"b\"\"\""},
                                                            {_QuotedIdentifier, "[x y][z]"},
                                                            {_QuotedIdentifier, "[a]"},
@@ -157,39 +172,44 @@ TEST(Scanner, EveryKeywordInEveryCaseHasItsKind) {
   EXPECT_FALSE(IsReservedKeyword("orders"));
 }
 
-// Every token's text is the slice of the text at its position, and line and
-// column agree with that position, once line breaks are counted as one CR.
+// Every token's text is the exact slice of the source at its position, and
+// line and column agree with that position, which counts a line break (CR LF,
+// a lone LF or a lone CR) as one character.
 TEST(Scanner, TokensAreSlicesOfTheText) {
   const std::string corpus[] = {
       "SELECT a.b, 'x''y' AS \"q\"\r\nFROM t -- c\n  WHERE x >= 1.5e3\rAND y <> 0x1f",
       "select\n\n\n[a]\r\n\r\n{ts '1'}, @v ! # \x80 .5 t.* -\n- x",
-      "'multi\r\nline' \"id\r\nx\" z",
+      "'multi\r\nline' \"id\r\nx\" [a\nb\rc] 'd\n\re' z",
   };
   for (const std::string& text : corpus) {
-    std::string normal;
+    // The source offset of every normalised character, and whether it breaks a line.
+    std::vector<size_t> offsets;
+    std::vector<bool> breaks;
     for (size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-        normal += '\r';
-        ++i;
-      } else if (text[i] == '\n' && !(i + 1 < text.size() && text[i + 1] == '\r')) {
-        normal += '\r';
-      } else {
-        normal += text[i];
-      }
+      offsets.push_back(i);
+      const bool crLf = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+      const bool lf = text[i] == '\n' && !(i + 1 < text.size() && text[i + 1] == '\r');
+      breaks.push_back(text[i] == '\r' || lf);
+      if (crLf) ++i;
     }
+    offsets.push_back(text.size());
     std::vector<TvnToken> tokens = Scan(text);
     tokens.pop_back();
     for (const TvnToken& t : tokens) {
       SCOPED_TRACE(t.val);
-      ASSERT_LE(static_cast<size_t>(t.pos) + t.val.size(), normal.size());
-      EXPECT_EQ(normal.substr(t.pos, t.val.size()), t.val);
-      size_t lineStart = normal.rfind('\r', t.pos == 0 ? 0 : t.pos - 1);
+      ASSERT_LT(static_cast<size_t>(t.pos), offsets.size());
+      const size_t begin = offsets[t.pos];
+      EXPECT_EQ(text.substr(begin, t.val.size()), t.val);
+      EXPECT_NE(std::find(offsets.begin(), offsets.end(), begin + t.val.size()), offsets.end());
       int line = 1;
-      for (int32_t i = 0; i < t.pos; ++i) line += normal[i] == '\r' ? 1 : 0;
+      int32_t lineStart = 0;
+      for (int32_t i = 0; i < t.pos; ++i)
+        if (breaks[i]) {
+          ++line;
+          lineStart = i + 1;
+        }
       EXPECT_EQ(t.line, line);
-      int32_t expectedCol = (t.pos == 0 || lineStart == std::string::npos) ? t.pos + 1
-                                                                         : t.pos - static_cast<int32_t>(lineStart);
-      EXPECT_EQ(t.col, expectedCol);
+      EXPECT_EQ(t.col, t.pos - lineStart + 1);
     }
   }
 }
