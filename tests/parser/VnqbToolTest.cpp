@@ -116,6 +116,18 @@ TEST_F(VnqbTool, UsageErrorsGiveStatusTwoAndTheUsage) {
   }
 }
 
+TEST_F(VnqbTool, HelpPrintsTheUsageOfEveryCommand) {
+  for (const char* args : {"--help", "-h"}) {
+    ToolRun run = Vnqb(args);
+    EXPECT_EQ(run.status, 0) << args;
+    EXPECT_EQ(run.err, "") << args;
+    EXPECT_EQ(run.out.rfind("usage: vnqb --version | --help\n", 0), 0u) << args << ": " << run.out;
+    for (const char* command : {"\n       vnqb format ", "\n       vnqb tree ", "\n       vnqb tokens ",
+                                "\n       vnqb meta "})
+      EXPECT_NE(run.out.find(command), std::string::npos) << args << " lacks" << command;
+  }
+}
+
 TEST_F(VnqbTool, VersionStaysAvailable) {
   ToolRun run = Vnqb("--version");
   EXPECT_EQ(run.status, 0);
