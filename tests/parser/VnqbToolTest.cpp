@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -24,12 +25,15 @@ std::string ReadFile(const std::string& path) {
 
 class VnqbTool : public ::testing::Test {
  protected:
+  // A folder of its own under the system's temporary folder (TMPDIR is honoured).
   void SetUp() override {
-    char pattern[] = "/tmp/vnqb_tool_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string pattern = (std::filesystem::temp_directory_path() / "vnqb_tool_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr) << pattern;
     dir_ = pattern;
   }
-  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+  void TearDown() override {
+    if (!dir_.empty()) std::filesystem::remove_all(dir_);
+  }
 
   // Runs vnqb with args; the input text goes to standard input, or into a
   // file named input.sql that args may name.
