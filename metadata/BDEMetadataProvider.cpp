@@ -56,4 +56,5 @@ void TvnBDEMetadataProvider::GetFields(const std::string& SQL, TStrings* FieldNa
     for (int i = 0; i < query->FieldDefs()->Count(); ++i) FieldNames->Add(query->FieldDefs()->Items(i)->Name);
 }
 
-void TvnBDEMetadataProvider::GetTableRelations(TSQLDatabaseObject*, TObjectList* Relations) { Relations->Clear(); }
+// The table list tells no foreign keys, so there is nothing to add; what the list holds stays.
+void TvnBDEMetadataProvider::GetTableRelations(TSQLDatabaseObject*, TObjectList*) {}

@@ -25,7 +25,7 @@ public:
     void GetViewNames(TStrings* Names, bool System) override;
     // Without a database component the list is emptied; engine errors pass on.
     void GetFields(const std::string& SQL, TStrings* FieldNames) override;
-    // Empties Relations (freeing what it owned) and adds nothing.
+    // Adds nothing (no foreign keys are known); Relations keeps what it holds.
     void GetTableRelations(TSQLDatabaseObject* TableName, TObjectList* Relations) override;
 
     void Notification(TComponent* AComponent, TOperation Operation) override;

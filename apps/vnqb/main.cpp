@@ -19,10 +19,14 @@ const VnqbCommand* const kCommands[] = {
     &MetaCommand,
 };
 
+void PrintUsage(std::FILE* to) {
+  std::fprintf(to, "usage: vnqb --version | --help\n");
+  for (const VnqbCommand* command : kCommands) std::fprintf(to, "       %s", command->Usage);
+}
+
 int Usage(const char* message) {
   if (message != nullptr) std::fprintf(stderr, "vnqb: %s\n", message);
-  std::fprintf(stderr, "usage: vnqb --version\n");
-  for (const VnqbCommand* command : kCommands) std::fprintf(stderr, "       %s", command->Usage);
+  PrintUsage(stderr);
   return kExitUsage;
 }
 
@@ -31,6 +35,10 @@ int Usage(const char* message) {
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
     std::printf("vnqb %s\n", vn::LibraryVersion().c_str());
+    return kExitOk;
+  }
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    PrintUsage(stdout);
     return kExitOk;
   }
   if (argc < 2) return Usage(nullptr);

@@ -104,16 +104,23 @@ TEST_F(SQL92Dialect, EntryPointsReturnTheirNodeOrRaiseTheirMessage) {
   }
 }
 
-// Names that are reserved words are quoted on output, so the printed text
-// parses again.
+// Names that are reserved words are quoted on output, as written inside the
+// dialect's double quotes, so the printed text parses again; other names print
+// as they are.
 TEST_F(SQL92Dialect, ReservedWordNamesArePrintedQuoted) {
-  TSQLFromObject* source = provider_->CreateSQLFromObject("order", "");
-  const std::string printed = source->GetSimpleSQL();
-  FreeNode(source);
-  EXPECT_NE(printed, "order");
-  TSQLSelectStatement* statement = provider_->ParseSelect("SELECT * FROM " + printed);
-  ASSERT_NE(statement, nullptr);
-  FreeNode(statement);
+  const struct {
+    const char* name;
+    const char* printed;
+  } kCases[] = {{"order", "\"order\""}, {"Select", "\"Select\""}, {"orders", "orders"}};
+  for (const auto& c : kCases) {
+    TSQLFromObject* source = provider_->CreateSQLFromObject(c.name, "");
+    const std::string printed = source->GetSimpleSQL();
+    FreeNode(source);
+    EXPECT_EQ(printed, c.printed) << c.name;
+    TSQLSelectStatement* statement = provider_->ParseSelect("SELECT * FROM " + printed);
+    EXPECT_NE(statement, nullptr) << printed;
+    if (statement) FreeNode(statement);
+  }
 }
 
 }  // namespace

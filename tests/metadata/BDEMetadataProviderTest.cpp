@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ast/Names.h"
 #include "metadata/BDEMetadataProvider.h"
 #include "metadata/MetadataRelation.h"
 #include "platform/db/DBTables.h"
@@ -64,12 +65,17 @@ TEST_F(BDEMetadataProviderTest, FieldsAndTheEnginesErrors) {
     EXPECT_EQ(List->UpdateCount(), 0);
 }
 
-TEST_F(BDEMetadataProviderTest, NoRelationsEver) {
+TEST_F(BDEMetadataProviderTest, NoRelationsEverAndTheListKeepsWhatItHolds) {
     for (const RelationCase& c : SampleRelationCases()) EXPECT_EQ(RelationTexts(Provider.get(), c.Parts), std::vector<std::string>{});
     TObjectList relations;
-    relations.Add(TSQLMetadataRelation::Create());
-    Provider->GetTableRelations(nullptr, &relations);
-    EXPECT_EQ(relations.Count(), 0);
+    TSQLMetadataRelation* earlier = TSQLMetadataRelation::Create();
+    relations.Add(earlier);
+    TSQLDatabaseObject* table = TSQLDatabaseObject::Create(nullptr);
+    table->AddName("order_items");
+    Provider->GetTableRelations(table, &relations);
+    FreeNode(table);
+    ASSERT_EQ(relations.Count(), 1);
+    EXPECT_EQ(relations[0], earlier);
 }
 
 TEST_F(BDEMetadataProviderTest, ADestroyedDatabaseIsForgotten) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -24,12 +25,15 @@ std::string ReadFile(const std::string& path) {
 
 class VnqbTool : public ::testing::Test {
  protected:
+  // A folder of its own under the system's temporary folder (TMPDIR is honoured).
   void SetUp() override {
-    char pattern[] = "/tmp/vnqb_tool_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string pattern = (std::filesystem::temp_directory_path() / "vnqb_tool_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr) << pattern;
     dir_ = pattern;
   }
-  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+  void TearDown() override {
+    if (!dir_.empty()) std::filesystem::remove_all(dir_);
+  }
 
   // Runs vnqb with args; the input text goes to standard input, or into a
   // file named input.sql that args may name.
@@ -113,6 +117,18 @@ TEST_F(VnqbTool, UsageErrorsGiveStatusTwoAndTheUsage) {
     EXPECT_EQ(run.status, 2) << args;
     EXPECT_EQ(run.out, "") << args;
     EXPECT_NE(run.err.find("usage: vnqb"), std::string::npos) << args << ": " << run.err;
+  }
+}
+
+TEST_F(VnqbTool, HelpPrintsTheUsageOfEveryCommand) {
+  for (const char* args : {"--help", "-h"}) {
+    ToolRun run = Vnqb(args);
+    EXPECT_EQ(run.status, 0) << args;
+    EXPECT_EQ(run.err, "") << args;
+    EXPECT_EQ(run.out.rfind("usage: vnqb --version | --help\n", 0), 0u) << args << ": " << run.out;
+    for (const char* command : {"\n       vnqb format ", "\n       vnqb tree ", "\n       vnqb tokens ",
+                                "\n       vnqb meta "})
+      EXPECT_NE(run.out.find(command), std::string::npos) << args << " lacks" << command;
   }
 }
 
