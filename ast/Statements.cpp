@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "ast/IdentifierQuoting.h"
+#include "ast/MetadataProvider.h"
 #include "ast/SQLBuilder.h"
 #include "ast/SimpleText.h"
-#include "metadata/BaseMetadataProvider.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 // The parse entry points of the syntax provider: each runs one two-pass parse
 // with the dialect's scanner and parser and hands the tree to the caller.
 
+#include "dialects/SyntaxProviderParse.h"
+
 #include "ast/Expressions.h"
 #include "ast/Statements.h"
 #include "ast/SyntaxProvider.h"
@@ -36,10 +38,11 @@ TSQLDatabaseObject* TastSyntaxProvider::ParseObjectName(const std::string& Text)
   return Parse<TSQLDatabaseObject>(this, Text, TvnParseEntry::ObjectName);
 }
 
-TSQLExpressionItem* TastSyntaxProvider::ParseLogicalExpression(const std::string& Text, bool RequireLeftOperand) {
+TSQLExpressionItem* vnParseLogicalExpression(TastSyntaxProvider* Provider, const std::string& Text,
+                                             bool RequireLeftOperand) {
   TvnParseOptions options;
   options.RequireLeftOperand = RequireLeftOperand;
-  return Parse<TSQLExpressionItem>(this, Text, TvnParseEntry::LogicalExpression, options);
+  return Parse<TSQLExpressionItem>(Provider, Text, TvnParseEntry::LogicalExpression, options);
 }
 
 TSQLSelectItem* TastSyntaxProvider::ParseSelectItem(const std::string& Text) {
