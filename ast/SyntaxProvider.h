@@ -60,8 +60,9 @@ class TastSyntaxProvider : public TObject {
 
   // Parse entry points; the caller owns the result. Each raises EvnSQLError
   // with its own message ("Bad SELECT statement", "Bad expression", "Bad
-  // object name", "Bad select item"). They run the dialect's scanner and
-  // parser, so they are defined in the dialect layer
+  // object name", "Bad select item"); ParseExpression also leaves the message
+  // as the only line of Errors (when given) before raising. They run the
+  // dialect's scanner and parser, so they are defined in the dialect layer
   // (dialects/SyntaxProviderParse.cpp), where parser and tree meet; a program
   // that parses links that layer.
   TSQLSelectStatement* ParseSelect(const std::string& Text);

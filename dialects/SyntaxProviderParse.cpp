@@ -6,7 +6,9 @@
 #include "ast/Expressions.h"
 #include "ast/Statements.h"
 #include "ast/SyntaxProvider.h"
+#include "dialects/ParseErrorReport.h"
 #include "parser/ParseProtocol.h"
+#include "parser/SQLError.h"
 
 namespace {
 
@@ -30,8 +32,15 @@ TSQLSelectStatement* TastSyntaxProvider::ParseSelect(const std::string& Text) {
   return Parse<TSQLSelectStatement>(this, Text, TvnParseEntry::Select);
 }
 
-TSQLExpressionItem* TastSyntaxProvider::ParseExpression(const std::string& Text, TStringList*) {
-  return Parse<TSQLExpressionItem>(this, Text, TvnParseEntry::Expression);
+TSQLExpressionItem* TastSyntaxProvider::ParseExpression(const std::string& Text, TStringList* Errors) {
+  try {
+    return Parse<TSQLExpressionItem>(this, Text, TvnParseEntry::Expression);
+  } catch (const EvnSQLError& error) {
+    // The message becomes the only line of Errors, as the component's select item and
+    // condition parses report theirs; the error still reaches the caller.
+    ReportParseError(Errors, error.Message());
+    throw;
+  }
 }
 
 TSQLDatabaseObject* TastSyntaxProvider::ParseObjectName(const std::string& Text) {
