@@ -78,12 +78,6 @@ class TastSyntaxProvider : public TObject {
   void RegisterExtender(std::initializer_list<const ClassRef*> NodeClasses, const ClassRef* ExtenderClass);
   const ClassRef* FindExtenderClass(const ClassRef* NodeClass, bool AllowInherited) const;
 
-  // Object lists come from the metadata providers; these do nothing.
-  void GetTableNames(TObject* DataSet, TStringList* List);
-  std::string GetTableNamesSQL();
-  void GetViewNames(TObject* DataSet, TStringList* List);
-  std::string GetViewNamesSQL();
-
  private:
   // Compares two upper-cased names, also with the dialect's quotes added to
   // a name that lacks them.
