@@ -4,9 +4,9 @@
 
 #include "ast/ExpressionSupport.h"
 #include "ast/IdentifierQuoting.h"
+#include "ast/MetadataProvider.h"
 #include "ast/SQLBuilder.h"
 #include "ast/SimpleText.h"
-#include "metadata/BaseMetadataProvider.h"
 
 namespace {
 

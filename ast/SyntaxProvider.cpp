@@ -98,8 +98,3 @@ const ClassRef* TastSyntaxProvider::FindExtenderClass(const ClassRef* NodeClass,
   }
   return candidate ? candidate->ExtenderClass : nullptr;
 }
-
-void TastSyntaxProvider::GetTableNames(TObject*, TStringList*) {}
-std::string TastSyntaxProvider::GetTableNamesSQL() { return ""; }
-void TastSyntaxProvider::GetViewNames(TObject*, TStringList*) {}
-std::string TastSyntaxProvider::GetViewNamesSQL() { return ""; }

@@ -33,7 +33,9 @@ class TastSyntaxProvider : public TObject {
   virtual const TvnScannerClass* GetScannerClass() = 0;
   // Parses a condition; RequireLeftOperand false lets predicates omit their
   // left operand (criteria cells). Raises EvnSQLError "Bad logical expression".
-  virtual TSQLExpressionItem* ParseLogicalExpression(const std::string& Text, bool RequireLeftOperand);
+  // Abstract here, as running a parser is the dialect layer's part: a
+  // dialect answers with vnParseLogicalExpression (dialects/SyntaxProviderParse.h).
+  virtual TSQLExpressionItem* ParseLogicalExpression(const std::string& Text, bool RequireLeftOperand) = 0;
   virtual void GetStarAggregateNames(TStringList* List) = 0;
   virtual void Get1ParamAggregateNames(TStringList* List) = 0;
   virtual void GetPrefixed1ParamAggregateNames(TStringList* List) = 0;
@@ -58,7 +60,11 @@ class TastSyntaxProvider : public TObject {
 
   // Parse entry points; the caller owns the result. Each raises EvnSQLError
   // with its own message ("Bad SELECT statement", "Bad expression", "Bad
-  // object name", "Bad select item").
+  // object name", "Bad select item"); ParseExpression also leaves the message
+  // as the only line of Errors (when given) before raising. They run the
+  // dialect's scanner and parser, so they are defined in the dialect layer
+  // (dialects/SyntaxProviderParse.cpp), where parser and tree meet; a program
+  // that parses links that layer.
   TSQLSelectStatement* ParseSelect(const std::string& Text);
   TSQLExpressionItem* ParseExpression(const std::string& Text, TStringList* Errors);
   TSQLDatabaseObject* ParseObjectName(const std::string& Text);
@@ -71,12 +77,6 @@ class TastSyntaxProvider : public TObject {
   void RegisterExtender(const ClassRef* NodeClass, const ClassRef* ExtenderClass);
   void RegisterExtender(std::initializer_list<const ClassRef*> NodeClasses, const ClassRef* ExtenderClass);
   const ClassRef* FindExtenderClass(const ClassRef* NodeClass, bool AllowInherited) const;
-
-  // Object lists come from the metadata providers; these do nothing.
-  void GetTableNames(TObject* DataSet, TStringList* List);
-  std::string GetTableNamesSQL();
-  void GetViewNames(TObject* DataSet, TStringList* List);
-  std::string GetViewNamesSQL();
 
  private:
   // Compares two upper-cased names, also with the dialect's quotes added to

@@ -1,5 +1,6 @@
 #pragma once
-// The syntax tree unit: nodes, text builders and the syntax provider base.
+// The syntax tree unit: nodes, text builders, the syntax provider base and the
+// metadata provider interface the tree asks for column names.
 
 #include "ast/CopiedReferences.h"
 #include "ast/Expressions.h"
@@ -7,6 +8,7 @@
 #include "ast/IdentifierQuoting.h"
 #include "ast/JoinKindRef.h"
 #include "ast/LogicalExpressionUtils.h"
+#include "ast/MetadataProvider.h"
 #include "ast/Names.h"
 #include "ast/Node.h"
 #include "ast/NodeClass.h"

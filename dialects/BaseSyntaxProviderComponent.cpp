@@ -3,19 +3,9 @@
 #include <algorithm>
 
 #include "ast/SyntaxProvider.h"
+#include "dialects/ParseErrorReport.h"
 #include "dialects/QueryBuilderLink.h"
 #include "parser/SQLError.h"
-
-namespace {
-
-// Replaces the whole content of Errors by the one line Message.
-void ReportError(TStrings* Errors, const std::string& Message) {
-  if (!Errors) return;
-  Errors->Clear();
-  Errors->Add(Message);
-}
-
-}  // namespace
 
 void TvnBaseSyntaxProvider::AfterConstruction() {
   inherited::AfterConstruction();
@@ -32,7 +22,7 @@ TSQLExpressionItem* TvnBaseSyntaxProvider::ParseLogicalExpression(const std::str
   try {
     return ASTSyntaxProvider->ParseLogicalExpression(Text, RequireLeftOperand);
   } catch (const EvnSQLError& error) {
-    ReportError(Errors, error.Message());
+    ReportParseError(Errors, error.Message());
     return nullptr;
   }
 }
@@ -78,7 +68,7 @@ TSQLSelectItem* TvnBaseSyntaxProvider::ParseSelectItem(const std::string& Text, 
   try {
     return ASTSyntaxProvider->ParseSelectItem(Text);
   } catch (const EvnSQLError& error) {
-    ReportError(Errors, error.Message());
+    ReportParseError(Errors, error.Message());
     return nullptr;
   }
 }

@@ -51,7 +51,8 @@ class TvnBaseSyntaxProvider : public TComponent {
   virtual TClass GetEditPropsFormClass(TvnQueryBuilderControlOwner* Owner);
 
   // Forwarded to ASTSyntaxProvider. The three parse operations raise
-  // EvnSQLError on failure; the caller owns what they return.
+  // EvnSQLError on failure (ParseExpression after leaving its message as the
+  // only line of Errors); the caller owns what they return.
   TSQLFromObject* CreateSQLFromObject(const std::string& ObjectName, const std::string& Alias);
   void GetComparisonOperators(TStringList* List);
   void GetStarAggregateNames(TStringList* List);

@@ -1,5 +1,6 @@
 #include "dialects/SQL92SyntaxProvider.h"
 
+#include "dialects/SyntaxProviderParse.h"
 #include "parser/SQL92Parser.h"
 #include "parser/SQL92Scanner.h"
 #include "parser/SQL92Tokens.h"
@@ -7,6 +8,10 @@
 
 const TvnParserClass* TastSQL92SyntaxProvider::GetParserClass() { return &SQL92Parser::ClassType(); }
 const TvnScannerClass* TastSQL92SyntaxProvider::GetScannerClass() { return &SQL92Scanner::ClassType(); }
+
+TSQLExpressionItem* TastSQL92SyntaxProvider::ParseLogicalExpression(const std::string& Text, bool RequireLeftOperand) {
+  return vnParseLogicalExpression(this, Text, RequireLeftOperand);
+}
 
 void TastSQL92SyntaxProvider::GetStarAggregateNames(TStringList* List) {
   List->Clear();

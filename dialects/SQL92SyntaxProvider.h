@@ -13,6 +13,7 @@ class TastSQL92SyntaxProvider : public TastSyntaxProvider {
 
   const TvnParserClass* GetParserClass() override;
   const TvnScannerClass* GetScannerClass() override;
+  TSQLExpressionItem* ParseLogicalExpression(const std::string& Text, bool RequireLeftOperand) override;
   void GetStarAggregateNames(TStringList* List) override;
   void Get1ParamAggregateNames(TStringList* List) override;
   void GetPrefixed1ParamAggregateNames(TStringList* List) override;

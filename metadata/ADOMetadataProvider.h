@@ -4,7 +4,7 @@
 // foreign-keys schema rowset.
 #include <string>
 
-#include "metadata/BaseMetadataProvider.h"
+#include "ast/MetadataProvider.h"
 
 class TADOConnection;
 class TADODataSet;

@@ -4,7 +4,7 @@
 // no foreign keys.
 #include <string>
 
-#include "metadata/BaseMetadataProvider.h"
+#include "ast/MetadataProvider.h"
 
 class TDatabase;
 

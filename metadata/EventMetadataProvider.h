@@ -4,7 +4,7 @@
 // Without a handler the answer is an empty list.
 #include <string>
 
-#include "metadata/BaseMetadataProvider.h"
+#include "ast/MetadataProvider.h"
 #include "platform/core/Events.h"
 
 using TvnGetObjectNamesEvent = TEvent<void(TvnBaseMetadataProvider* Sender, TStrings* Names, bool System)>;

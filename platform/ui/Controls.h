@@ -10,6 +10,8 @@
 // created on demand and never deleted by Qt's object tree while the control
 // lives. Child positions are in the parent's client coordinates; alignment is
 // done by our own engine in the class library's order, not by Qt layouts.
+// The engine is in Alignment.cpp, focus and keyboard handling in
+// FocusKeyboard.cpp, the rest of the classes in Controls.cpp.
 #include <string>
 #include <vector>
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "ast/vnAST.h"
-#include "metadata/BaseMetadataProvider.h"
 
 class TTestSyntaxProvider : public TastSyntaxProvider {
   VN_CLASS(TTestSyntaxProvider, TastSyntaxProvider)
@@ -18,6 +17,8 @@ class TTestSyntaxProvider : public TastSyntaxProvider {
 
   const TvnParserClass* GetParserClass() override { return nullptr; }
   const TvnScannerClass* GetScannerClass() override { return nullptr; }
+  // No parser either: the tree tests build their trees by hand.
+  TSQLExpressionItem* ParseLogicalExpression(const std::string&, bool) override { return nullptr; }
   void GetStarAggregateNames(TStringList* List) override;
   void Get1ParamAggregateNames(TStringList* List) override;
   void GetPrefixed1ParamAggregateNames(TStringList* List) override;

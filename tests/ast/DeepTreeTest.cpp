@@ -1,11 +1,29 @@
 // Very deep trees are printed, copied, walked and freed without exhausting
-// the stack (run under AddressSanitizer, whose frames are larger).
+// the stack (run under AddressSanitizer, whose frames are larger), and
+// described one node per line.
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "AstTestSupport.h"
+#include "ast/NodeDescription.h"
 
 namespace {
+
+// The indentations of the lines of the tree's description that read Line
+// after their indentation, in order.
+std::vector<size_t> IndentsOf(TastNode* Tree, const std::string& Line) {
+  std::istringstream text(DescribeTree(Tree));
+  std::vector<size_t> indents;
+  for (std::string line; std::getline(text, line);) {
+    const size_t indent = line.find_first_not_of(' ');
+    if (indent != std::string::npos && line.compare(indent, std::string::npos, Line) == 0) indents.push_back(indent);
+  }
+  return indents;
+}
 
 class DeepTrees : public testing::Test {
  protected:
@@ -58,6 +76,10 @@ TEST_F(DeepTrees, DeeplyNestedBrackets) {
   TSQLExpressionItem* nested = M.Bin(M.Col({"a"}), "+", M.Col({"a"}));
   for (int i = 0; i < depth; ++i) nested = M.Brackets(nested);
   NodePtr<TSQLSelectStatement> statement(SelectOf(nested));
+  // Each bracket is described one level below the one around it.
+  const std::vector<size_t> brackets = IndentsOf(statement.get(), "TSQLExpressionBrackets");
+  ASSERT_EQ(brackets.size(), static_cast<size_t>(depth));
+  EXPECT_EQ(brackets.back() - brackets.front(), static_cast<size_t>(2 * (depth - 1)));
   ExerciseEverything(statement.get(),
                      "SELECT " + std::string(depth, '(') + "t.a+t.a" + std::string(depth, ')') + " FROM t");
 }

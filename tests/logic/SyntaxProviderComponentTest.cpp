@@ -135,6 +135,20 @@ TEST_F(SQL92Component, StatementExpressionAndNameParsesRaise) {
   }
 }
 
+TEST_F(SQL92Component, ExpressionParseReportsItsErrorAsTheOnlyLineAndRaises) {
+  NodePtr<TSQLExpressionItem> expression(Provider->ParseExpression("a + 1", &Errors));
+  ASSERT_NE(expression, nullptr);
+  EXPECT_EQ(Errors.Count(), 2);  // untouched on success
+
+  try {
+    FreeNode(Provider->ParseExpression("a +", &Errors));
+    ADD_FAILURE() << "a + parsed";
+  } catch (const EvnSQLError& error) {
+    EXPECT_EQ(error.Message(), "Bad expression");
+  }
+  EXPECT_EQ(Lines(Errors), std::vector<std::string>{"Bad expression"});
+}
+
 TEST_F(SQL92Component, SelectItemParseReportsItsErrorAsTheOnlyLine) {
   EXPECT_EQ(Provider->ParseSelectItem("a +", &Errors), nullptr);
   EXPECT_EQ(Lines(Errors), std::vector<std::string>{"Bad select item"});

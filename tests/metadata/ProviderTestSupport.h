@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "metadata/BaseMetadataProvider.h"
+#include "ast/MetadataProvider.h"
 
 // The entries of a string list.
 std::vector<std::string> Entries(const TStrings* list);

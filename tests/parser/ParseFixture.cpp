@@ -1,6 +1,6 @@
 #include "ParseFixture.h"
 
-#include "apps/vnqb/NodeDescription.h"
+#include "ast/NodeDescription.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "apps/vnqb/NodeDescription.h"
+#include "ast/NodeDescription.h"
 #include "ast/Node.h"
 #include "ast/SQLBuilder.h"
 #include "dialects/SQL92SyntaxProvider.h"

@@ -1,4 +1,7 @@
-#include "apps/vnqb/NodeDescription.h"
+#include "ast/NodeDescription.h"
+
+#include <utility>
+#include <vector>
 
 #include "ast/Expressions.h"
 #include "ast/Names.h"
@@ -98,4 +101,19 @@ std::string DescribeNode(TastExtender* node) {
   DescribeExpression(node, line);
   DescribeStatement(node, line);
   return line.Text();
+}
+
+std::string DescribeTree(TastExtender* root) {
+  std::string text;
+  std::vector<std::pair<TastExtender*, int>> pending{{root, 0}};
+  while (!pending.empty()) {
+    auto [node, level] = pending.back();
+    pending.pop_back();
+    text += std::string(static_cast<size_t>(level) * 2, ' ') + DescribeNode(node) + "\n";
+    TastChildList children;
+    node->GetMyChildren(children);
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+      if (*child != nullptr) pending.emplace_back(*child, level + 1);
+  }
+  return text;
 }
