@@ -17,6 +17,9 @@ struct ErrorCase {
   const char* token;
 };
 
+// Failures name the case by its text, with control bytes escaped.
+void PrintTo(const ErrorCase& c, std::ostream* out) { *out << ::testing::PrintToString(std::string(c.text)); }
+
 class ParseErrors : public SQL92ParseTest, public ::testing::WithParamInterface<ErrorCase> {};
 
 TEST_P(ParseErrors, ReportFurthestFailingToken) {
@@ -90,6 +93,8 @@ struct CriteriaCase {
   const char* text;
   const char* tree;
 };
+
+void PrintTo(const CriteriaCase& c, std::ostream* out) { *out << ::testing::PrintToString(std::string(c.text)); }
 
 class Criteria : public SQL92ParseTest, public ::testing::WithParamInterface<CriteriaCase> {};
 

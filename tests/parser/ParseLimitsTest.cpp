@@ -28,6 +28,8 @@ struct NestingCase {
   int offset;         // its place after the first limit levels of open
 };
 
+void PrintTo(const NestingCase& c, std::ostream* out) { *out << c.name; }
+
 class Nesting : public SQL92ParseTest, public ::testing::WithParamInterface<NestingCase> {};
 
 // The deepest allowed nesting parses; one level more fails, normally at the
@@ -80,6 +82,8 @@ struct LimitCase {
   int col;
   const char* token;
 };
+
+void PrintTo(const LimitCase& c, std::ostream* out) { *out << ::testing::PrintToString(std::string(c.text)); }
 
 class LimitMessages : public SQL92ParseTest, public ::testing::WithParamInterface<LimitCase> {};
 
