@@ -11,7 +11,7 @@ TvnBaseParser::TvnBaseParser(TvnBaseScanner* scanner, TastSyntaxProvider* syntax
 void TvnBaseParser::Expect(TvnWayList& ways, int32_t kind) {
   KeepOrFail(
       ways, [this, kind](TvnWayPoint* way) { return Scanner->GetToken(++way->TokenIndex).kind == kind; },
-      [this](const TvnWayPoint* way) { ErrorTokenIndex = std::max(ErrorTokenIndex, way->TokenIndex); });
+      [this](const TvnWayPoint* way) { NoteFailure(way->TokenIndex, plNone); });
 }
 
 namespace {

@@ -30,8 +30,17 @@ class TStrings;
 // would go deeper fails at the token opening the level.
 constexpr int32_t vnMaxNestingLevel = 256;
 // Depth allowed for the built tree, counting nesting levels and the links of
-// left-associative operator chains ("1+2+...").
-constexpr int32_t vnMaxTreeDepth = 4096;
+// left-associative operator chains ("1+2+..."). Every link takes at least
+// two characters, so any chain of a 1 MB text fits; printing, copying and
+// freeing walk such chains without recursion.
+constexpr int32_t vnMaxTreeDepth = 1 << 20;
+
+// The limits a way can fail at, as flags.
+enum TvnParseLimit : uint8_t {
+  plNone = 0,
+  plNesting = 1,    // MaxNestingLevel
+  plTreeDepth = 2,  // MaxTreeDepth
+};
 // See TvnBaseParser::MinRememberedRecords.
 constexpr int64_t vnMinRememberedRecords = 32;
 
@@ -54,6 +63,9 @@ class TvnBaseParser {
   TvnBaseScanner* Scanner;
   TastSyntaxProvider* SyntaxProvider;
   int32_t ErrorTokenIndex = 0;
+  // The limits at which a way failed at ErrorTokenIndex (TvnParseLimit
+  // flags); none when every way that got that far met a wrong token.
+  uint8_t ErrorLimits = plNone;
   bool RequireLeftOperand = true;
   // Drops a way that stands at the same token as an earlier way of the same
   // list at the end of every option, repetition, alternatives element and
@@ -149,6 +161,15 @@ class TvnBaseParser {
 
  private:
   const TvnGrammarElement* RuleBody(int32_t rule) const { return grammar_->Body(rule); }
+  // Notes that a way failed at the token at index, at a limit or (plNone)
+  // at a wrong token.
+  void NoteFailure(int32_t index, TvnParseLimit limit) {
+    if (index > ErrorTokenIndex) {
+      ErrorTokenIndex = index;
+      ErrorLimits = plNone;
+    }
+    if (index == ErrorTokenIndex) ErrorLimits |= limit;
+  }
   // Keeps, in order, the ways for which keep(way) holds; calls failed(way)
   // for each other way and frees it.
   template <class Keep, class Failed>
@@ -180,8 +201,8 @@ class TvnBaseParser {
   void ReleaseLists(size_t count);
   // Frees every way whose next token is in neither set.
   void FailStuckWays(TvnWayList& ways, const TvnTokenSet& enter, const TvnTokenSet& leave);
-  // Fails, as at an unexpected token, every way whose next token is in opening.
-  void FailOpeningWays(TvnWayList& ways, const TvnTokenSet& opening);
+  // Fails at limit every way whose next token is in opening.
+  void FailOpeningWays(TvnWayList& ways, const TvnTokenSet& opening, TvnParseLimit limit);
   [[gnu::noinline]] void RunRule(TvnWayList& ways, int32_t rule);
   [[gnu::noinline]] void RunRememberedRule(TvnWayList& ways, int32_t rule);
   [[gnu::noinline]] bool ReplayOutcome(TvnWayList& ways, uint64_t key);

@@ -51,7 +51,7 @@ void TvnBaseParser::RunTerminal(TvnWayList& ways, const TvnGrammarElement* e) {
         int value = 0;
         return TryStrToInt(Scanner->GetToken(way->TokenIndex).val, value);
       },
-      [this](const TvnWayPoint* way) { ErrorTokenIndex = std::max(ErrorTokenIndex, way->TokenIndex); });
+      [this](const TvnWayPoint* way) { NoteFailure(way->TokenIndex, plNone); });
 }
 
 namespace {
@@ -141,7 +141,7 @@ void TvnBaseParser::RunIteration(TvnWayList& ways, const TvnGrammarElement* e) {
     // repetition records fail when the chain gets too deep.
     if (e->Has(efDeepensTree)) {
       if (treeDepth_ + 1 > MaxTreeDepth) {
-        FailOpeningWays(ways, e->BodyFirst);
+        FailOpeningWays(ways, e->BodyFirst, plTreeDepth);
         break;
       }
       peakTreeDepth_ = std::max(peakTreeDepth_, ++treeDepth_);
@@ -223,8 +223,9 @@ void TvnBaseParser::RunAlternatives(TvnWayList& ways, const TvnGrammarElement* e
 // refused level with ways that could not open it holds wherever its allowed
 // levels fit.
 void TvnBaseParser::RunNesting(TvnWayList& ways, const TvnGrammarElement* e) {
-  const bool refused = nesting_ + 1 > MaxNestingLevel || treeDepth_ + 1 > MaxTreeDepth;
-  if (refused) FailOpeningWays(ways, e->First);
+  const bool tooDeep = nesting_ + 1 > MaxNestingLevel;
+  const bool refused = tooDeep || treeDepth_ + 1 > MaxTreeDepth;
+  if (refused) FailOpeningWays(ways, e->First, tooDeep ? plNesting : plTreeDepth);
   ++nesting_;
   ++treeDepth_;
   if (!refused) {
@@ -249,12 +250,12 @@ void TvnBaseParser::FailStuckWays(TvnWayList& ways, const TvnTokenSet& enter, co
       [](const TvnWayPoint*) {});
 }
 
-void TvnBaseParser::FailOpeningWays(TvnWayList& ways, const TvnTokenSet& opening) {
+void TvnBaseParser::FailOpeningWays(TvnWayList& ways, const TvnTokenSet& opening, TvnParseLimit limit) {
   KeepOrFail(
       ways, [this, &opening](const TvnWayPoint* way) { return !opening.Contains(NextKind(way)); },
-      [this](const TvnWayPoint* way) {
+      [this, limit](const TvnWayPoint* way) {
         ++limitFailures_;
-        ErrorTokenIndex = std::max(ErrorTokenIndex, way->TokenIndex + 1);
+        NoteFailure(way->TokenIndex + 1, limit);
       });
 }
 

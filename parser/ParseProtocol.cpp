@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "ast/Node.h"
 #include "parser/SQLError.h"
@@ -80,6 +81,18 @@ TastNode* RunOnLargeStack(const std::function<TastNode*()>& work) {
   return job.Result;
 }
 
+// The entry's message; when a way stopped at a limit where the furthest ways
+// failed, the text is refused for that limit rather than for its syntax, so
+// the message names the limit and its value.
+std::string FailureMessage(const EntryOperations& operations, const TvnBaseParser& parser) {
+  std::string message = operations.Message;
+  if ((parser.ErrorLimits & plNesting) != 0)
+    message += ": nesting deeper than " + std::to_string(parser.MaxNestingLevel) + " levels";
+  else if ((parser.ErrorLimits & plTreeDepth) != 0)
+    message += ": operator chain and nesting deeper than " + std::to_string(parser.MaxTreeDepth) + " levels";
+  return message;
+}
+
 TastNode* ParseScanned(TvnBaseScanner* scanner, TvnBaseParser* parser, const EntryOperations& operations,
                        const TvnParseOptions& options) {
   const int64_t madeBefore = TvnWayPoint::MadeCount();
@@ -91,7 +104,8 @@ TastNode* ParseScanned(TvnBaseScanner* scanner, TvnBaseParser* parser, const Ent
     options.Statistics->WayRecordsMade = TvnWayPoint::MadeCount() - madeBefore - 1;  // without the root
     options.Statistics->WayRecords = root->GetCount();
   }
-  if (ways.empty()) throw EvnSQLError(operations.Message, &scanner->GetToken(parser->ErrorTokenIndex));
+  if (ways.empty())
+    throw EvnSQLError(FailureMessage(operations, *parser), &scanner->GetToken(parser->ErrorTokenIndex));
 
   parser->UnrollWay(ways.front());
   // The building pass reads only the copied choices.

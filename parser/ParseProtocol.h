@@ -49,7 +49,8 @@ struct TvnParseOptions {
 // given classes; the nodes are created for syntaxProvider. Returns the tree,
 // which the caller owns (free it with FreeNode). Raises EvnSQLError with the
 // entry's message and the furthest failing token when no way consumes the
-// whole text.
+// whole text; when a way stopped there at a limit, the message goes on to
+// name the limit and its value.
 TastNode* vnParseText(TastSyntaxProvider* syntaxProvider, const TvnScannerClass& scannerClass,
                       const TvnParserClass& parserClass, std::string_view text, TvnParseEntry entry,
                       const TvnParseOptions& options = {});

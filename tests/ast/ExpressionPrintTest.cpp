@@ -95,6 +95,9 @@ struct PrintCase {
   Make Build;
 };
 
+// Failures name the case by the text it should print.
+void PrintTo(const PrintCase& c, std::ostream* out) { *out << testing::PrintToString(std::string(c.Expected)); }
+
 const PrintCase PrintCases[] = {
     {"a=1", [](TreeMaker& m) { return m.Bin(m.Col({"a"}), "=", m.Num("1")); }},
     {"o.Id=d.OrderId", [](TreeMaker& m) { return m.Bin(m.Col({"o", "Id"}), "=", m.Col({"d", "OrderId"})); }},

@@ -14,6 +14,11 @@ struct QuotingCase {
   const char* Expected;
 };
 
+// Failures name the case by the name it writes, and how.
+void PrintTo(const QuotingCase& c, std::ostream* out) {
+  *out << testing::PrintToString(std::string(c.Name)) << (c.Alias ? " as an alias" : " as an identifier");
+}
+
 const QuotingCase QuotingCases[] = {
     {"_x1", false, "_x1"},
     {"Orders", false, "Orders"},

@@ -13,6 +13,9 @@ struct RoundTripCase {
   const char* Printed;
 };
 
+// Failures name the case by its text, with control bytes escaped.
+void PrintTo(const RoundTripCase& c, std::ostream* out) { *out << testing::PrintToString(std::string(c.Sql)); }
+
 const RoundTripCase RoundTripCases[] = {
     // Quoted names, bracketed names and string-literal aliases keep their form.
     {"SELECT [date], d AS 'e', \"Order Details\".x FROM \"Order Details\"",

@@ -76,6 +76,8 @@ const BuilderCase BuilderCases[] = {
 
 class BuilderRules : public testing::TestWithParam<BuilderCase> {};
 
+void PrintTo(const BuilderCase& c, std::ostream* out) { *out << c.Name; }
+
 TEST_P(BuilderRules, PlainAndHtml) {
   const BuilderCase& c = GetParam();
   TTestSyntaxProvider provider;

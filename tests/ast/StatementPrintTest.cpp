@@ -166,6 +166,8 @@ const StatementCase StatementCases[] = {
 
 class StatementPrint : public testing::TestWithParam<StatementCase> {};
 
+void PrintTo(const StatementCase& c, std::ostream* out) { *out << c.Name; }
+
 TEST_P(StatementPrint, SingleAndMultiLine) {
   const StatementCase& c = GetParam();
   TTestSyntaxProvider provider;

@@ -19,6 +19,9 @@ struct ShapeCase {
   const char* tree;
 };
 
+// Failures name the case by its text, with control bytes escaped.
+void PrintTo(const ShapeCase& c, std::ostream* out) { *out << ::testing::PrintToString(std::string(c.text)); }
+
 class Shapes : public SQL92ParseTest, public ::testing::WithParamInterface<ShapeCase> {};
 
 TEST_P(Shapes, BuildTree) {

@@ -17,17 +17,28 @@ struct ErrorCase {
   const char* token;
 };
 
+// Failures name the case by its text, with control bytes escaped.
+void PrintTo(const ErrorCase& c, std::ostream* out) { *out << ::testing::PrintToString(std::string(c.text)); }
+
 class ParseErrors : public SQL92ParseTest, public ::testing::WithParamInterface<ErrorCase> {};
 
+// The plain calculation (no merged ways, no remembered rules) and the
+// optimised one report the same token.
 TEST_P(ParseErrors, ReportFurthestFailingToken) {
   const ErrorCase& c = GetParam();
-  ParseOutcome outcome = Outcome(c.entry, c.text);
-  ASSERT_FALSE(outcome.Ok) << c.text << " parsed as " << outcome.Tree;
-  EXPECT_EQ(outcome.Message, c.message);
-  EXPECT_EQ(outcome.Line, c.line) << c.text;
-  EXPECT_EQ(outcome.Col, c.col) << c.text;
-  EXPECT_EQ(outcome.Token, c.token) << c.text;
-  EXPECT_EQ(TvnWayPoint::LiveCount(), 0);
+  TvnParseOptions plain;
+  plain.DeduplicateWays = false;
+  plain.MemoizeRules = false;
+  for (const TvnParseOptions& options : {TvnParseOptions{}, plain}) {
+    SCOPED_TRACE(options.MemoizeRules ? "optimised" : "plain");
+    ParseOutcome outcome = Outcome(c.entry, c.text, options);
+    ASSERT_FALSE(outcome.Ok) << c.text << " parsed as " << outcome.Tree;
+    EXPECT_EQ(outcome.Message, c.message);
+    EXPECT_EQ(outcome.Line, c.line) << c.text;
+    EXPECT_EQ(outcome.Col, c.col) << c.text;
+    EXPECT_EQ(outcome.Token, c.token) << c.text;
+    EXPECT_EQ(TvnWayPoint::LiveCount(), 0);
+  }
 }
 
 constexpr TvnParseEntry kSelect = TvnParseEntry::Select;
@@ -50,7 +61,16 @@ const ErrorCase kErrors[] = {
     {kSelect, "SELECT * FROM a.b.c.d.e", "Bad SELECT statement", 1, 22, "."},
     {kSelect, "SELECT date FROM t", "Bad SELECT statement", 1, 8, "date"},
     {kSelect, "SELECT left FROM t", "Bad SELECT statement", 1, 8, "left"},
+    // An incomplete condition: the ways that skipped the WHERE clause fail
+    // at WHERE, expecting the end. Nothing after WHERE fails a terminal when
+    // the condition is a constant, so the error stays at WHERE; a name can
+    // also begin a qualified column ("a.") or a function call ("a("), and
+    // those ways fail at the token after the name, here the end.
+    {kSelect, "SELECT a FROM t WHERE 1", "Bad SELECT statement", 1, 17, "WHERE"},
+    {kSelect, "SELECT a FROM t WHERE 'x'", "Bad SELECT statement", 1, 17, "WHERE"},
     {kSelect, "SELECT a FROM t WHERE a", "Bad SELECT statement", 1, 24, "EOF"},
+    {kSelect, "SELECT a FROM t WHERE a = 1 AND b", "Bad SELECT statement", 1, 34, "EOF"},
+    {kSelect, "SELECT a FROM t WHERE f(1)", "Bad SELECT statement", 1, 24, "("},
     // No way tries a token after the operator: the look-ahead test prunes it.
     {kSelect, "SELECT a FROM t1 UNION", "Bad SELECT statement", 1, 18, "UNION"},
     {kSelect, "SELECT a FROM t ORDER BY a UNION SELECT b FROM u", "Bad SELECT statement", 1, 28, "UNION"},
@@ -90,6 +110,8 @@ struct CriteriaCase {
   const char* text;
   const char* tree;
 };
+
+void PrintTo(const CriteriaCase& c, std::ostream* out) { *out << ::testing::PrintToString(std::string(c.text)); }
 
 class Criteria : public SQL92ParseTest, public ::testing::WithParamInterface<CriteriaCase> {};
 

@@ -28,10 +28,13 @@ struct NestingCase {
   int offset;         // its place after the first limit levels of open
 };
 
+void PrintTo(const NestingCase& c, std::ostream* out) { *out << c.name; }
+
 class Nesting : public SQL92ParseTest, public ::testing::WithParamInterface<NestingCase> {};
 
 // The deepest allowed nesting parses; one level more fails, normally at the
-// token that opens the level too many, and nothing stays allocated.
+// token that opens the level too many, with a message that names the limit,
+// and nothing stays allocated.
 TEST_P(Nesting, LimitIsExactAndFailsAtTheOffendingToken) {
   const NestingCase& c = GetParam();
   auto text = [&](int depth) { return c.prefix + Repeat(c.open, depth) + c.core + Repeat(c.close, depth); };
@@ -39,7 +42,7 @@ TEST_P(Nesting, LimitIsExactAndFailsAtTheOffendingToken) {
   EXPECT_TRUE(deepest.Ok) << deepest.Message << " at col " << deepest.Col;
   ParseOutcome tooDeep = Verdict(c.entry, text(vnMaxNestingLevel + 1));
   ASSERT_FALSE(tooDeep.Ok);
-  EXPECT_EQ(tooDeep.Message, ParseEntryMessage(c.entry));
+  EXPECT_EQ(tooDeep.Message, std::string(ParseEntryMessage(c.entry)) + ": nesting deeper than 256 levels");
   EXPECT_EQ(tooDeep.Line, 1);
   EXPECT_EQ(tooDeep.Col, static_cast<int>(c.prefix.size() + c.open.size() * vnMaxNestingLevel) + c.offset + 1);
   EXPECT_EQ(tooDeep.Token, c.token);
@@ -66,28 +69,80 @@ const NestingCase kNesting[] = {
 INSTANTIATE_TEST_SUITE_P(SQL92, Nesting, ::testing::ValuesIn(kNesting),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class Limits : public SQL92ParseTest {};
+// Texts refused for a limit, with lower limits than the defaults: the
+// message names the limit and its value, at the token where the limit was
+// reached.
+struct LimitCase {
+  const char* name;
+  TvnParseEntry entry;
+  const char* text;
+  int32_t maxNesting;
+  int32_t maxTreeDepth;
+  const char* message;
+  int col;
+  const char* token;
+};
 
-// A left-associative chain deepens the tree by one level per operator; the
-// tree depth is bounded so that printing and freeing stay safe.
-TEST_F(Limits, OperatorChainIsBoundedByTheTreeDepth) {
-  auto chain = [](int operators) { return "1" + Repeat(" + 1", operators); };
-  EXPECT_TRUE(Verdict(TvnParseEntry::Expression, chain(vnMaxTreeDepth)).Ok);
-  ParseOutcome tooLong = Verdict(TvnParseEntry::Expression, chain(vnMaxTreeDepth + 1));
-  ASSERT_FALSE(tooLong.Ok);
-  EXPECT_EQ(tooLong.Token, "+");
-  EXPECT_EQ(tooLong.Col, 3 + 4 * vnMaxTreeDepth);
+void PrintTo(const LimitCase& c, std::ostream* out) { *out << ::testing::PrintToString(std::string(c.text)); }
+
+class LimitMessages : public SQL92ParseTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(LimitMessages, NameTheLimitAtTheToken) {
+  const LimitCase& c = GetParam();
+  TvnParseOptions options;
+  options.MaxNestingLevel = c.maxNesting;
+  options.MaxTreeDepth = c.maxTreeDepth;
+  ParseOutcome outcome = Outcome(c.entry, c.text, options);
+  ASSERT_FALSE(outcome.Ok) << c.text;
+  EXPECT_EQ(outcome.Message, c.message);
+  EXPECT_EQ(outcome.Col, c.col);
+  EXPECT_EQ(outcome.Token, c.token);
+  EXPECT_EQ(TvnWayPoint::LiveCount(), 0);
 }
 
+const LimitCase kLimits[] = {
+    // A left-associative chain deepens the tree by one level per operator.
+    {"OperatorChain", TvnParseEntry::Expression, "1 + 1 - 1 + 1 + 1", 256, 3,
+     "Bad expression: operator chain and nesting deeper than 3 levels", 15, "+"},
+    // A chain of a stronger operator goes on from the level of its operand.
+    {"ChainInAChain", TvnParseEntry::Expression, "1 + 1 - 1 * 1 * 1 + 1", 256, 3,
+     "Bad expression: operator chain and nesting deeper than 3 levels", 15, "*"},
+    // Brackets inside the chain count towards the same depth.
+    {"BracketsAtTheEndOfAChain", TvnParseEntry::Expression, "1 + 1 + (1)", 256, 2,
+     "Bad expression: operator chain and nesting deeper than 2 levels", 9, "("},
+    {"NestedBrackets", TvnParseEntry::Select, "SELECT (((1))) FROM t", 2, 1000,
+     "Bad SELECT statement: nesting deeper than 2 levels", 10, "("},
+    {"NestedConditions", TvnParseEntry::LogicalExpression, "NOT NOT NOT a = 1", 2, 1000,
+     "Bad logical expression: nesting deeper than 2 levels", 9, "NOT"},
+    // Within the limits a text fails for its syntax, as usual.
+    {"SyntaxErrorWithinTheLimits", TvnParseEntry::Expression, "(1 + 1 x", 2, 3, "Bad expression", 8, "x"},
+};
+
+INSTANTIATE_TEST_SUITE_P(SQL92, LimitMessages, ::testing::ValuesIn(kLimits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class Limits : public SQL92ParseTest {};
+
+// The default tree depth admits the longest chain a 1 MB text can hold.
+TEST_F(Limits, OneMegabyteOperatorChainParsesAndPrints) {
+  const int operators = (1 << 20) / 2 - 1;
+  const std::string text = "1" + Repeat("+1", operators);
+  OwnedTree tree = Parse(TvnParseEntry::Expression, text);
+  EXPECT_EQ(tree->GetSimpleSQL(), text);
+}
+
+// Lists and conjunctions are flat: however long, they deepen the tree by
+// one level at most.
 TEST_F(Limits, LongFlatListsAreNoNesting) {
-  std::string items = "1" + Repeat(", 1", 3000);
-  EXPECT_TRUE(Verdict(TvnParseEntry::Select, "SELECT " + items).Ok);
-  std::string conjuncts = "a = 1" + Repeat(" AND a = 1", 3000);
-  EXPECT_TRUE(Verdict(TvnParseEntry::LogicalExpression, conjuncts).Ok);
-  // Comma lists inside brackets are flat too, however long.
-  const int longer = vnMaxTreeDepth + 10;
-  EXPECT_TRUE(Verdict(TvnParseEntry::Expression, "f(1" + Repeat(", 1", longer) + ")").Ok);
-  EXPECT_TRUE(Verdict(TvnParseEntry::Select, "SELECT * FROM (SELECT 1) q (a" + Repeat(", a", longer) + ")").Ok);
+  TvnParseOptions shallow;
+  shallow.MaxNestingLevel = 8;
+  shallow.MaxTreeDepth = 16;
+  auto parses = [&](TvnParseEntry entry, const std::string& text) { return Outcome(entry, text, shallow).Ok; };
+  EXPECT_TRUE(parses(TvnParseEntry::Select, "SELECT 1" + Repeat(", 1", 3000)));
+  EXPECT_TRUE(parses(TvnParseEntry::LogicalExpression, "a = 1" + Repeat(" AND a = 1", 3000)));
+  EXPECT_TRUE(parses(TvnParseEntry::Expression, "f(1" + Repeat(", 1", 3000) + ")"));
+  EXPECT_TRUE(parses(TvnParseEntry::Select, "SELECT * FROM (SELECT 1) q (a" + Repeat(", a", 3000) + ")"));
+  EXPECT_FALSE(parses(TvnParseEntry::Expression, "1" + Repeat(" + 1", 17)));
 }
 
 TEST_F(Limits, SizesUpToTheInt32RangeAreKept) {

@@ -75,6 +75,9 @@ struct WrittenCase {
   std::string text;
 };
 
+// Failures show the text with control bytes escaped.
+void PrintTo(const WrittenCase& c, std::ostream* out) { *out << ::testing::PrintToString(c.text); }
+
 class PrintsAsWritten : public SQL92ParseTest, public ::testing::WithParamInterface<WrittenCase> {};
 
 TEST_P(PrintsAsWritten, SingleLine) {

@@ -34,6 +34,9 @@ struct ScanCase {
   std::vector<Tok> tokens;  // without the end-of-text token
 };
 
+// Failures show the text with control bytes escaped.
+void PrintTo(const ScanCase& c, std::ostream* out) { *out << ::testing::PrintToString(c.text); }
+
 class ScannerCases : public ::testing::TestWithParam<ScanCase> {};
 
 TEST_P(ScannerCases, YieldsTokens) {
