@@ -42,7 +42,8 @@ TEST_P(Nesting, LimitIsExactAndFailsAtTheOffendingToken) {
   EXPECT_TRUE(deepest.Ok) << deepest.Message << " at col " << deepest.Col;
   ParseOutcome tooDeep = Verdict(c.entry, text(vnMaxNestingLevel + 1));
   ASSERT_FALSE(tooDeep.Ok);
-  EXPECT_EQ(tooDeep.Message, std::string(ParseEntryMessage(c.entry)) + ": nesting deeper than 256 levels");
+  EXPECT_EQ(tooDeep.Message, std::string(ParseEntryMessage(c.entry)) + ": nesting deeper than " +
+                                 std::to_string(vnMaxNestingLevel) + " levels");
   EXPECT_EQ(tooDeep.Line, 1);
   EXPECT_EQ(tooDeep.Col, static_cast<int>(c.prefix.size() + c.open.size() * vnMaxNestingLevel) + c.offset + 1);
   EXPECT_EQ(tooDeep.Token, c.token);
