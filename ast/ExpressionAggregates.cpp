@@ -15,18 +15,6 @@ void TSQLExpressionAggregate::BuildSQLDirect(TSQLBuilder* Builder, bool) {
   Builder->WriteSymbol("(*)");
 }
 
-TSQLExpressionAggregate1Param::~TSQLExpressionAggregate1Param() { FreeNode(Param); }
-
-void TSQLExpressionAggregate1Param::Assign(const TPersistent* Source) {
-  TSQLExpressionAggregate::Assign(Source);
-  if (const auto* source = dynamic_cast<const TSQLExpressionAggregate1Param*>(Source)) CloneInto(Param, source->Param);
-}
-
-void TSQLExpressionAggregate1Param::GetMyChildren(TastChildList& List) {
-  TSQLExpressionAggregate::GetMyChildren(List);
-  if (Param) List.push_back(Param);
-}
-
 void TSQLExpressionAggregate1Param::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {
   Builder->WriteFunctionName(Name, SyntaxProvider);
   Builder->WriteSymbol("(");
@@ -53,19 +41,6 @@ void TSQLExpressionAggregate1ParamWPrefix::BuildSQLDirect(TSQLBuilder* Builder, 
   }
   Print(Param, Builder, MultiLine);
   Builder->WriteSymbol(")");
-}
-
-TSQLExpressionAggregateWParams::~TSQLExpressionAggregateWParams() { FreeNode(Params); }
-
-void TSQLExpressionAggregateWParams::Assign(const TPersistent* Source) {
-  TSQLExpressionAggregate::Assign(Source);
-  if (const auto* source = dynamic_cast<const TSQLExpressionAggregateWParams*>(Source))
-    CloneInto(Params, source->Params);
-}
-
-void TSQLExpressionAggregateWParams::GetMyChildren(TastChildList& List) {
-  TSQLExpressionAggregate::GetMyChildren(List);
-  if (Params) List.push_back(Params);
 }
 
 void TSQLExpressionAggregateWParams::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {

@@ -8,10 +8,6 @@
 
 // ---- item lists and AND/OR ------------------------------------------------------------------------
 
-TSQLExpressionItemsList::~TSQLExpressionItemsList() {
-  for (TSQLExpressionItem* item : Items) FreeNode(item);
-}
-
 void TSQLExpressionItemsList::CheckIndex(int Index, bool AllowEnd) const {
   if (Index < 0 || Index > GetCount() || (Index == GetCount() && !AllowEnd))
     throw EListError(Format("List index out of bounds (%d)", Index));
@@ -47,20 +43,6 @@ TSQLExpressionItem* TSQLExpressionItemsList::GetItems(int Index) const {
 void TSQLExpressionItemsList::SetItems(int Index, TSQLExpressionItem* Item) {
   CheckIndex(Index);
   if (Items[Index] != Item) FreeNode(std::exchange(Items[Index], Item));
-}
-
-void TSQLExpressionItemsList::Assign(const TPersistent* Source) {
-  TSQLExpressionItem::Assign(Source);
-  const auto* source = dynamic_cast<const TSQLExpressionItemsList*>(Source);
-  if (!source || source == this) return;
-  for (TSQLExpressionItem* item : std::exchange(Items, {})) FreeNode(item);
-  for (TSQLExpressionItem* item : source->Items) Add(item ? item->Clone() : nullptr);
-}
-
-void TSQLExpressionItemsList::GetMyChildren(TastChildList& List) {
-  TSQLExpressionItem::GetMyChildren(List);
-  for (TSQLExpressionItem* item : Items)
-    if (item) List.push_back(item);
 }
 
 bool TSQLExpressionItemsList::ContainsOnlyItemsWithFromSource(TSQLFromSource* FromSource) {

@@ -6,22 +6,7 @@
 #include "ast/ExpressionSupport.h"
 #include "ast/SQLBuilder.h"
 
-const TSQLExpressionExpressionItem* SkipOperandOf = nullptr;
-
 // ---- operand-based expressions ----------------------------------------------------------
-
-TSQLExpressionExpressionItem::~TSQLExpressionExpressionItem() { FreeNode(Expression); }
-
-void TSQLExpressionExpressionItem::Assign(const TPersistent* Source) {
-  TSQLExpressionItem::Assign(Source);
-  if (const auto* source = dynamic_cast<const TSQLExpressionExpressionItem*>(Source))
-    if (source != SkipOperandOf) CloneInto(Expression, source->Expression);
-}
-
-void TSQLExpressionExpressionItem::GetMyChildren(TastChildList& List) {
-  TSQLExpressionItem::GetMyChildren(List);
-  if (Expression) List.push_back(Expression);
-}
 
 void TSQLExpressionExpressionItem::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {
   Print(Expression, Builder, MultiLine);
@@ -82,18 +67,6 @@ TSQLExpressionItem* TSQLExpressionNot::FindExpressionItem(TSQLExpressionItem*& I
   Item = nullptr;
   if (Expression) Expression = Expression->FindExpressionItem(Item);
   return this;
-}
-
-TSQLExpressionCast::~TSQLExpressionCast() { FreeNode(CastType); }
-
-void TSQLExpressionCast::Assign(const TPersistent* Source) {
-  TSQLExpressionOperation::Assign(Source);
-  if (const auto* source = dynamic_cast<const TSQLExpressionCast*>(Source)) CloneInto(CastType, source->CastType);
-}
-
-void TSQLExpressionCast::GetMyChildren(TastChildList& List) {
-  TSQLExpressionOperation::GetMyChildren(List);
-  if (CastType) List.push_back(CastType);
 }
 
 void TSQLExpressionCast::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {

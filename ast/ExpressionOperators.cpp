@@ -1,5 +1,7 @@
 #include "ast/Expressions.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -20,18 +22,6 @@ TSQLExpressionOperator::TSQLExpressionOperator(TastSyntaxProvider* ASyntaxProvid
 TSQLExpressionOperator::TSQLExpressionOperator(TastSyntaxProvider* ASyntaxProvider, TSQLExpressionItem* AExpression,
                                                TSQLOperator* AOperator)
     : TSQLExpressionOperation(ASyntaxProvider, AExpression), Operator(AOperator) {}
-
-TSQLExpressionOperator::~TSQLExpressionOperator() { FreeNode(Operator); }
-
-void TSQLExpressionOperator::Assign(const TPersistent* Source) {
-  TSQLExpressionOperation::Assign(Source);
-  if (const auto* source = dynamic_cast<const TSQLExpressionOperator*>(Source)) CloneInto(Operator, source->Operator);
-}
-
-void TSQLExpressionOperator::GetMyChildren(TastChildList& List) {
-  TSQLExpressionOperation::GetMyChildren(List);
-  if (Operator) List.push_back(Operator);
-}
 
 void TSQLExpressionOperator::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {
   BuildSQLExpression(Builder, MultiLine);
@@ -56,8 +46,6 @@ void TSQLExpressionOperatorPostfix::BuildSQLDirect(TSQLBuilder* Builder, bool Mu
 
 // ---- binary operators, along the left spine ----------------------------------------------
 
-TSQLExpressionOperatorBinary::~TSQLExpressionOperatorBinary() { FreeNode(RightExpression); }
-
 std::vector<TSQLExpressionOperatorBinary*> TSQLExpressionOperatorBinary::LeftSpine() {
   std::vector<TSQLExpressionOperatorBinary*> spine{this};
   for (;;) {
@@ -68,15 +56,33 @@ std::vector<TSQLExpressionOperatorBinary*> TSQLExpressionOperatorBinary::LeftSpi
   return spine;
 }
 
+// The children of every level in the order the default walk would reach
+// them: the level below stands in a level's child list for its operand, so
+// the children listed before each operand come first, top down, then all
+// children of the lowest level, then those listed after each operand,
+// bottom up.
 template <class Visit>
 void TSQLExpressionOperatorBinary::ForEachChildAlongSpine(Visit visit) {
   const std::vector<TSQLExpressionOperatorBinary*> spine = LeftSpine();
-  if (Extender) visit(Extender);
-  if (spine.back()->Expression) visit(spine.back()->Expression);
-  for (std::size_t i = spine.size(); i-- > 0;) {
-    if (spine[i]->Operator) visit(spine[i]->Operator);
-    if (spine[i]->RightExpression) visit(spine[i]->RightExpression);
+  TastChildList ordered;
+  TastChildList after;                  // every level's children after its operand
+  std::vector<std::size_t> afterStart;  // where each level's run in `after` begins
+  TastChildList children;
+  for (std::size_t i = 0; i + 1 < spine.size(); ++i) {
+    children.clear();
+    spine[i]->GetMyChildren(children);
+    const auto operand = std::find(children.begin(), children.end(), spine[i + 1]);
+    ordered.insert(ordered.end(), children.begin(), operand);
+    afterStart.push_back(after.size());
+    if (operand != children.end()) after.insert(after.end(), operand + 1, children.end());
   }
+  spine.back()->GetMyChildren(ordered);
+  for (std::size_t i = afterStart.size(); i-- > 0;) {
+    const std::size_t end = i + 1 < afterStart.size() ? afterStart[i + 1] : after.size();
+    ordered.insert(ordered.end(), after.begin() + static_cast<std::ptrdiff_t>(afterStart[i]),
+                   after.begin() + static_cast<std::ptrdiff_t>(end));
+  }
+  for (TastExtender* child : ordered) visit(child);
 }
 
 void TSQLExpressionOperatorBinary::Assign(const TPersistent* Source) {
@@ -89,16 +95,10 @@ void TSQLExpressionOperatorBinary::Assign(const TPersistent* Source) {
   // link the copies; then copy the operand at the bottom.
   TSQLExpressionOperatorBinary* target = this;
   for (;;) {
-    const TSQLExpressionExpressionItem* previousSkip = std::exchange(SkipOperandOf, source);
-    try {
+    {
+      TastLeaveOutChild leaveOut(source->Expression);
       target->TSQLExpressionOperator::Assign(source);
-    } catch (...) {
-      SkipOperandOf = previousSkip;
-      throw;
     }
-    SkipOperandOf = previousSkip;
-    CloneInto(target->RightExpression, source->RightExpression);
-
     const TSQLExpressionItem* left = source->Expression;
     if (!left || left->ClassType() != StaticClass()) break;
     auto* next = static_cast<TSQLExpressionOperatorBinary*>(CreateNodeOfClass(StaticClass(), left->SyntaxProvider));
@@ -107,11 +107,6 @@ void TSQLExpressionOperatorBinary::Assign(const TPersistent* Source) {
     source = static_cast<const TSQLExpressionOperatorBinary*>(left);
   }
   CloneInto(target->Expression, source->Expression);
-}
-
-void TSQLExpressionOperatorBinary::GetMyChildren(TastChildList& List) {
-  TSQLExpressionOperator::GetMyChildren(List);
-  if (RightExpression) List.push_back(RightExpression);
 }
 
 void TSQLExpressionOperatorBinary::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {
@@ -165,19 +160,6 @@ void TSQLExpressionCompWithSet::BuildSQLDirect(TSQLBuilder* Builder, bool MultiL
   if (Quantifier < 3) Builder->WriteKeyword(quantifiers[Quantifier]);
 }
 
-TSQLExpressionCompWithSubQuery::~TSQLExpressionCompWithSubQuery() { FreeNode(SubQuery); }
-
-void TSQLExpressionCompWithSubQuery::Assign(const TPersistent* Source) {
-  TSQLExpressionCompWithSet::Assign(Source);
-  if (const auto* source = dynamic_cast<const TSQLExpressionCompWithSubQuery*>(Source))
-    CloneInto(SubQuery, source->SubQuery);
-}
-
-void TSQLExpressionCompWithSubQuery::GetMyChildren(TastChildList& List) {
-  TSQLExpressionCompWithSet::GetMyChildren(List);
-  if (SubQuery) List.push_back(SubQuery);
-}
-
 void TSQLExpressionCompWithSubQuery::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {
   TSQLExpressionCompWithSet::BuildSQLDirect(Builder, MultiLine);
   Builder->WriteSymbol("(");
@@ -187,19 +169,6 @@ void TSQLExpressionCompWithSubQuery::BuildSQLDirect(TSQLBuilder* Builder, bool M
 
 void TSQLExpressionCompWithSubQuery::MoveSubQueryInProxyInternal(TObject* Owner, const ClassRef* ProxyClass) {
   TSQLSubSelectStatementProxy::MoveIntoProxy(SubQuery, SyntaxProvider, Owner, ProxyClass);
-}
-
-TSQLExpressionCompWithSetExpression::~TSQLExpressionCompWithSetExpression() { FreeNode(SetExpression); }
-
-void TSQLExpressionCompWithSetExpression::Assign(const TPersistent* Source) {
-  TSQLExpressionCompWithSet::Assign(Source);
-  if (const auto* source = dynamic_cast<const TSQLExpressionCompWithSetExpression*>(Source))
-    CloneInto(SetExpression, source->SetExpression);
-}
-
-void TSQLExpressionCompWithSetExpression::GetMyChildren(TastChildList& List) {
-  TSQLExpressionCompWithSet::GetMyChildren(List);
-  if (SetExpression) List.push_back(SetExpression);
 }
 
 void TSQLExpressionCompWithSetExpression::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {

@@ -42,18 +42,6 @@ void TSQLExpressionIn::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {
   Builder->WriteKeyword("IN");
 }
 
-TSQLExpressionInSet::~TSQLExpressionInSet() { FreeNode(Values); }
-
-void TSQLExpressionInSet::Assign(const TPersistent* Source) {
-  TSQLExpressionIn::Assign(Source);
-  if (const auto* source = dynamic_cast<const TSQLExpressionInSet*>(Source)) CloneInto(Values, source->Values);
-}
-
-void TSQLExpressionInSet::GetMyChildren(TastChildList& List) {
-  TSQLExpressionIn::GetMyChildren(List);
-  if (Values) List.push_back(Values);
-}
-
 void TSQLExpressionInSet::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {
   TSQLExpressionIn::BuildSQLDirect(Builder, MultiLine);
   Builder->Space();
@@ -64,18 +52,6 @@ void TSQLExpressionInSet::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {
 
 bool TSQLExpressionInSet::ContainsOnlyItemsWithFromSource(TSQLFromSource* FromSource) {
   return Belongs(Expression, FromSource) || (Values && Values->ContainsOnlyItemsWithFromSource(FromSource));
-}
-
-TSQLExpressionInSubQuery::~TSQLExpressionInSubQuery() { FreeNode(SubQuery); }
-
-void TSQLExpressionInSubQuery::Assign(const TPersistent* Source) {
-  TSQLExpressionIn::Assign(Source);
-  if (const auto* source = dynamic_cast<const TSQLExpressionInSubQuery*>(Source)) CloneInto(SubQuery, source->SubQuery);
-}
-
-void TSQLExpressionInSubQuery::GetMyChildren(TastChildList& List) {
-  TSQLExpressionIn::GetMyChildren(List);
-  if (SubQuery) List.push_back(SubQuery);
 }
 
 void TSQLExpressionInSubQuery::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {
@@ -90,24 +66,9 @@ void TSQLExpressionInSubQuery::MoveSubQueryInProxyInternal(TObject* Owner, const
   TSQLSubSelectStatementProxy::MoveIntoProxy(SubQuery, SyntaxProvider, Owner, ProxyClass);
 }
 
-TSQLExpressionBetween::~TSQLExpressionBetween() {
-  FreeNode(LowExpression);
-  FreeNode(HighExpression);
-}
-
 void TSQLExpressionBetween::Assign(const TPersistent* Source) {
   TSQLExpressionOperation::Assign(Source);
-  if (const auto* source = dynamic_cast<const TSQLExpressionBetween*>(Source)) {
-    Negated = source->Negated;
-    CloneInto(LowExpression, source->LowExpression);
-    CloneInto(HighExpression, source->HighExpression);
-  }
-}
-
-void TSQLExpressionBetween::GetMyChildren(TastChildList& List) {
-  TSQLExpressionOperation::GetMyChildren(List);
-  if (LowExpression) List.push_back(LowExpression);
-  if (HighExpression) List.push_back(HighExpression);
+  if (const auto* source = dynamic_cast<const TSQLExpressionBetween*>(Source)) Negated = source->Negated;
 }
 
 void TSQLExpressionBetween::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {
@@ -131,25 +92,12 @@ bool TSQLExpressionBetween::ContainsOnlyItemsWithFromSource(TSQLFromSource* From
          Belongs(HighExpression, FromSource);
 }
 
-TSQLExpressionLikeTemplate::~TSQLExpressionLikeTemplate() {
-  FreeNode(Pattern);
-  FreeNode(EscapeExpression);
-}
-
 void TSQLExpressionLikeTemplate::Assign(const TPersistent* Source) {
   TSQLExpressionLogicalOperation::Assign(Source);
   if (const auto* source = dynamic_cast<const TSQLExpressionLikeTemplate*>(Source)) {
     Operation = source->Operation;
     Negated = source->Negated;
-    CloneInto(Pattern, source->Pattern);
-    CloneInto(EscapeExpression, source->EscapeExpression);
   }
-}
-
-void TSQLExpressionLikeTemplate::GetMyChildren(TastChildList& List) {
-  TSQLExpressionLogicalOperation::GetMyChildren(List);
-  if (Pattern) List.push_back(Pattern);
-  if (EscapeExpression) List.push_back(EscapeExpression);
 }
 
 void TSQLExpressionLikeTemplate::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {
@@ -176,18 +124,6 @@ bool TSQLExpressionLikeTemplate::ContainsOnlyItemsWithFromSource(TSQLFromSource*
 
 // ---- EXISTS, OVERLAPS ---------------------------------------------------------------------------
 
-TSQLExpressionExists::~TSQLExpressionExists() { FreeNode(SubQuery); }
-
-void TSQLExpressionExists::Assign(const TPersistent* Source) {
-  TSQLExpressionItem::Assign(Source);
-  if (const auto* source = dynamic_cast<const TSQLExpressionExists*>(Source)) CloneInto(SubQuery, source->SubQuery);
-}
-
-void TSQLExpressionExists::GetMyChildren(TastChildList& List) {
-  TSQLExpressionItem::GetMyChildren(List);
-  if (SubQuery) List.push_back(SubQuery);
-}
-
 void TSQLExpressionExists::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {
   Builder->WriteKeyword("Exists");
   Builder->WriteSymbol("(");
@@ -197,29 +133,6 @@ void TSQLExpressionExists::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) 
 
 void TSQLExpressionExists::MoveSubQueryInProxyInternal(TObject* Owner, const ClassRef* ProxyClass) {
   TSQLSubSelectStatementProxy::MoveIntoProxy(SubQuery, SyntaxProvider, Owner, ProxyClass);
-}
-
-TSQLExpressionOverlaps::~TSQLExpressionOverlaps() {
-  FreeNode(Period1Start);
-  FreeNode(Period1End);
-  FreeNode(Period2Start);
-  FreeNode(Period2End);
-}
-
-void TSQLExpressionOverlaps::Assign(const TPersistent* Source) {
-  TSQLExpressionItem::Assign(Source);
-  if (const auto* source = dynamic_cast<const TSQLExpressionOverlaps*>(Source)) {
-    CloneInto(Period1Start, source->Period1Start);
-    CloneInto(Period1End, source->Period1End);
-    CloneInto(Period2Start, source->Period2Start);
-    CloneInto(Period2End, source->Period2End);
-  }
-}
-
-void TSQLExpressionOverlaps::GetMyChildren(TastChildList& List) {
-  TSQLExpressionItem::GetMyChildren(List);
-  for (TSQLExpressionItem* period : {Period1Start, Period1End, Period2Start, Period2End})
-    if (period) List.push_back(period);
 }
 
 void TSQLExpressionOverlaps::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {

@@ -11,7 +11,3 @@ inline bool Belongs(TSQLExpressionItem* Expression, TSQLFromSource* FromSource) 
 inline void Print(TastNode* Node, TSQLBuilder* Builder, bool MultiLine) {
   if (Node) Node->BuildSQL(Builder, MultiLine);
 }
-
-// The source node whose operand is being copied by its caller and must not be
-// copied again (the left spine of a binary operator chain).
-extern const TSQLExpressionExpressionItem* SkipOperandOf;

@@ -20,18 +20,6 @@ void TSQLExpressionVariable::Assign(const TPersistent* Source) {
 
 void TSQLExpressionVariable::BuildSQLDirect(TSQLBuilder* Builder, bool) { Builder->WriteNumber(Name); }
 
-TSQLExpressionColumn::~TSQLExpressionColumn() { FreeNode(Column); }
-
-void TSQLExpressionColumn::Assign(const TPersistent* Source) {
-  TSQLExpressionItem::Assign(Source);
-  if (const auto* source = dynamic_cast<const TSQLExpressionColumn*>(Source)) CloneInto(Column, source->Column);
-}
-
-void TSQLExpressionColumn::GetMyChildren(TastChildList& List) {
-  TSQLExpressionItem::GetMyChildren(List);
-  if (Column) List.push_back(Column);
-}
-
 void TSQLExpressionColumn::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) { Print(Column, Builder, MultiLine); }
 
 bool TSQLExpressionColumn::ContainsOnlyItemsWithFromSource(TSQLFromSource* FromSource) {
@@ -47,19 +35,6 @@ void TSQLExpressionParameterlessFunction::BuildSQLDirect(TSQLBuilder* Builder, b
   Builder->WriteFunctionName(Name, SyntaxProvider);
 }
 
-TSQLExpressionFunction::~TSQLExpressionFunction() { FreeNode(Function); }
-
-void TSQLExpressionFunction::Assign(const TPersistent* Source) {
-  TSQLExpressionItem::Assign(Source);
-  if (const auto* source = dynamic_cast<const TSQLExpressionFunction*>(Source))
-    CloneInto(Function, source->Function);
-}
-
-void TSQLExpressionFunction::GetMyChildren(TastChildList& List) {
-  TSQLExpressionItem::GetMyChildren(List);
-  if (Function) List.push_back(Function);
-}
-
 void TSQLExpressionFunction::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {
   Print(Function, Builder, MultiLine);
 }
@@ -71,18 +46,6 @@ bool TSQLExpressionFunction::ContainsOnlyItemsWithFromSource(TSQLFromSource* Fro
     if (param && Belongs(param->Expression, FromSource)) return true;
   }
   return false;
-}
-
-TSQLExpressionSelect::~TSQLExpressionSelect() { FreeNode(SubQuery); }
-
-void TSQLExpressionSelect::Assign(const TPersistent* Source) {
-  TSQLExpressionItem::Assign(Source);
-  if (const auto* source = dynamic_cast<const TSQLExpressionSelect*>(Source)) CloneInto(SubQuery, source->SubQuery);
-}
-
-void TSQLExpressionSelect::GetMyChildren(TastChildList& List) {
-  TSQLExpressionItem::GetMyChildren(List);
-  if (SubQuery) List.push_back(SubQuery);
 }
 
 void TSQLExpressionSelect::BuildSQLDirect(TSQLBuilder* Builder, bool) {

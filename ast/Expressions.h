@@ -50,10 +50,8 @@ class TSQLExpressionVariable : public TSQLExpressionItem {
 class TSQLExpressionColumn : public TSQLExpressionItem {
   VNAST_NODE(TSQLExpressionColumn, TSQLExpressionItem)
   TSQLObjectColumn* Column = nullptr;  // owned
+  VNAST_CHILDREN(&Self::Column)
 
-  ~TSQLExpressionColumn() override;
-  void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
   bool ContainsOnlyItemsWithFromSource(TSQLFromSource* FromSource) override;
 };
@@ -69,10 +67,8 @@ class TSQLExpressionParameterlessFunction : public TSQLExpressionItem {
 class TSQLExpressionFunction : public TSQLExpressionItem {
   VNAST_NODE(TSQLExpressionFunction, TSQLExpressionItem)
   TSQLFunction* Function = nullptr;  // owned
+  VNAST_CHILDREN(&Self::Function)
 
-  ~TSQLExpressionFunction() override;
-  void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
   bool ContainsOnlyItemsWithFromSource(TSQLFromSource* FromSource) override;
 };
@@ -81,10 +77,8 @@ class TSQLExpressionFunction : public TSQLExpressionItem {
 class TSQLExpressionSelect : public TSQLExpressionItem {
   VNAST_NODE(TSQLExpressionSelect, TSQLExpressionItem)
   TSQLSubSelectStatement* SubQuery = nullptr;  // owned, may be null
+  VNAST_CHILDREN(&Self::SubQuery)
 
-  ~TSQLExpressionSelect() override;
-  void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
   void MoveSubQueryInProxyInternal(TObject* Owner, const ClassRef* ProxyClass) override;
 };
@@ -94,10 +88,8 @@ class TSQLCaseFunctionItem : public TastNode {
   VNAST_NODE(TSQLCaseFunctionItem, TastNode)
   TSQLExpressionItem* WhenExpression = nullptr;  // owned
   TSQLExpressionItem* ThenExpression = nullptr;  // owned
+  VNAST_CHILDREN(&Self::WhenExpression, &Self::ThenExpression)
 
-  ~TSQLCaseFunctionItem() override;
-  void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
   virtual bool ContainsOnlyItemsWithFromSource(TSQLFromSource* FromSource);
 };
@@ -107,14 +99,12 @@ class TSQLExpressionCaseFunction : public TSQLExpressionItem {
   std::vector<TSQLCaseFunctionItem*> Items;      // owned
   TSQLExpressionItem* CaseExpression = nullptr;  // owned, may be null
   TSQLExpressionItem* ElseExpression = nullptr;  // owned, may be null
+  VNAST_CHILDREN(&Self::Items, &Self::CaseExpression, &Self::ElseExpression)
 
-  ~TSQLExpressionCaseFunction() override;
   void Add(TSQLCaseFunctionItem* Item) { Items.push_back(Item); }
   TSQLCaseFunctionItem* GetItems(int I) const;
   int GetCount() const { return static_cast<int>(Items.size()); }
 
-  void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
   bool ContainsOnlyItemsWithFromSource(TSQLFromSource* FromSource) override;
 };
@@ -131,10 +121,8 @@ class TSQLExpressionAggregate : public TSQLExpressionItem {
 class TSQLExpressionAggregate1Param : public TSQLExpressionAggregate {
   VNAST_NODE(TSQLExpressionAggregate1Param, TSQLExpressionAggregate)
   TSQLExpressionItem* Param = nullptr;  // owned
+  VNAST_CHILDREN(&Self::Param)
 
-  ~TSQLExpressionAggregate1Param() override;
-  void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
   bool ContainsOnlyItemsWithFromSource(TSQLFromSource* FromSource) override;
 };
@@ -150,10 +138,8 @@ class TSQLExpressionAggregate1ParamWPrefix : public TSQLExpressionAggregate1Para
 class TSQLExpressionAggregateWParams : public TSQLExpressionAggregate {
   VNAST_NODE(TSQLExpressionAggregateWParams, TSQLExpressionAggregate)
   TSQLExpressionsList* Params = nullptr;  // owned
+  VNAST_CHILDREN(&Self::Params)
 
-  ~TSQLExpressionAggregateWParams() override;
-  void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
   bool ContainsOnlyItemsWithFromSource(TSQLFromSource* FromSource) override;
 };
@@ -162,14 +148,12 @@ class TSQLExpressionAggregateWParams : public TSQLExpressionAggregate {
 class TSQLExpressionExpressionItem : public TSQLExpressionItem {
   VNAST_NODE(TSQLExpressionExpressionItem, TSQLExpressionItem)
   TSQLExpressionItem* Expression = nullptr;  // owned, may be null
+  VNAST_CHILDREN(&Self::Expression)
 
   // Create(SyntaxProvider, Expression) adopts the operand.
   TSQLExpressionExpressionItem(TastSyntaxProvider* ASyntaxProvider, TSQLExpressionItem* AExpression)
       : TSQLExpressionItem(ASyntaxProvider), Expression(AExpression) {}
 
-  ~TSQLExpressionExpressionItem() override;
-  void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
   bool ContainsOnlyItemsWithFromSource(TSQLFromSource* FromSource) override;
 };
@@ -206,10 +190,8 @@ class TSQLExpressionNot : public TSQLExpressionExpressionItem {
 class TSQLExpressionCast : public TSQLExpressionOperation {
   VNAST_NODE(TSQLExpressionCast, TSQLExpressionOperation)
   TSQLType* CastType = nullptr;  // owned
+  VNAST_CHILDREN(&Self::CastType)
 
-  ~TSQLExpressionCast() override;
-  void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
 };
 
@@ -224,6 +206,7 @@ class TSQLExpressionFieldSelection : public TSQLExpressionExpressionItem {
 class TSQLExpressionOperator : public TSQLExpressionOperation {
   VNAST_NODE(TSQLExpressionOperator, TSQLExpressionOperation)
   TSQLOperator* Operator = nullptr;  // owned
+  VNAST_CHILDREN(&Self::Operator)
 
   // The further constructors; the text forms make a new TSQLOperator, the
   // last one adopts both the operand and the operator.
@@ -233,9 +216,6 @@ class TSQLExpressionOperator : public TSQLExpressionOperation {
   TSQLExpressionOperator(TastSyntaxProvider* ASyntaxProvider, TSQLExpressionItem* AExpression,
                          TSQLOperator* AOperator);
 
-  ~TSQLExpressionOperator() override;
-  void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
   void BuildSQLExpression(TSQLBuilder* Builder, bool MultiLine);
 };
@@ -255,10 +235,9 @@ class TSQLExpressionOperatorPostfix : public TSQLExpressionOperator {
 class TSQLExpressionOperatorBinary : public TSQLExpressionOperator {
   VNAST_NODE(TSQLExpressionOperatorBinary, TSQLExpressionOperator)
   TSQLExpressionItem* RightExpression = nullptr;  // owned
+  VNAST_CHILDREN(&Self::RightExpression)
 
-  ~TSQLExpressionOperatorBinary() override;
   void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
   bool ContainsOnlyItemsWithFromSource(TSQLFromSource* FromSource) override;
 
@@ -287,10 +266,8 @@ class TSQLExpressionCompWithSet : public TSQLExpressionOperator {
 class TSQLExpressionCompWithSubQuery : public TSQLExpressionCompWithSet {
   VNAST_NODE(TSQLExpressionCompWithSubQuery, TSQLExpressionCompWithSet)
   TSQLSubSelectStatement* SubQuery = nullptr;  // owned, may be null
+  VNAST_CHILDREN(&Self::SubQuery)
 
-  ~TSQLExpressionCompWithSubQuery() override;
-  void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
   void MoveSubQueryInProxyInternal(TObject* Owner, const ClassRef* ProxyClass) override;
 };
@@ -298,10 +275,8 @@ class TSQLExpressionCompWithSubQuery : public TSQLExpressionCompWithSet {
 class TSQLExpressionCompWithSetExpression : public TSQLExpressionCompWithSet {
   VNAST_NODE(TSQLExpressionCompWithSetExpression, TSQLExpressionCompWithSet)
   TSQLExpressionItem* SetExpression = nullptr;  // owned
+  VNAST_CHILDREN(&Self::SetExpression)
 
-  ~TSQLExpressionCompWithSetExpression() override;
-  void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
   bool ContainsOnlyItemsWithFromSource(TSQLFromSource* FromSource) override;
 };
@@ -330,10 +305,8 @@ class TSQLExpressionIn : public TSQLExpressionLogicalOperation {
 class TSQLExpressionInSet : public TSQLExpressionIn {
   VNAST_NODE(TSQLExpressionInSet, TSQLExpressionIn)
   TSQLExpressionsList* Values = nullptr;  // owned
+  VNAST_CHILDREN(&Self::Values)
 
-  ~TSQLExpressionInSet() override;
-  void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
   bool ContainsOnlyItemsWithFromSource(TSQLFromSource* FromSource) override;
 };
@@ -341,10 +314,8 @@ class TSQLExpressionInSet : public TSQLExpressionIn {
 class TSQLExpressionInSubQuery : public TSQLExpressionIn {
   VNAST_NODE(TSQLExpressionInSubQuery, TSQLExpressionIn)
   TSQLSubSelectStatement* SubQuery = nullptr;  // owned, may be null
+  VNAST_CHILDREN(&Self::SubQuery)
 
-  ~TSQLExpressionInSubQuery() override;
-  void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
   void MoveSubQueryInProxyInternal(TObject* Owner, const ClassRef* ProxyClass) override;
 };
@@ -354,10 +325,9 @@ class TSQLExpressionBetween : public TSQLExpressionOperation {
   bool Negated = false;
   TSQLExpressionItem* LowExpression = nullptr;   // owned
   TSQLExpressionItem* HighExpression = nullptr;  // owned
+  VNAST_CHILDREN(&Self::LowExpression, &Self::HighExpression)
 
-  ~TSQLExpressionBetween() override;
   void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
   bool ContainsOnlyItemsWithFromSource(TSQLFromSource* FromSource) override;
 };
@@ -368,10 +338,9 @@ class TSQLExpressionLikeTemplate : public TSQLExpressionLogicalOperation {
   bool Negated = false;
   TSQLExpressionItem* Pattern = nullptr;           // owned
   TSQLExpressionItem* EscapeExpression = nullptr;  // owned, may be null
+  VNAST_CHILDREN(&Self::Pattern, &Self::EscapeExpression)
 
-  ~TSQLExpressionLikeTemplate() override;
   void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
   bool ContainsOnlyItemsWithFromSource(TSQLFromSource* FromSource) override;
 };
@@ -379,10 +348,8 @@ class TSQLExpressionLikeTemplate : public TSQLExpressionLogicalOperation {
 class TSQLExpressionExists : public TSQLExpressionItem {
   VNAST_NODE(TSQLExpressionExists, TSQLExpressionItem)
   TSQLSubSelectStatement* SubQuery = nullptr;  // owned, may be null
+  VNAST_CHILDREN(&Self::SubQuery)
 
-  ~TSQLExpressionExists() override;
-  void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
   bool IsLogical() override { return true; }
   void MoveSubQueryInProxyInternal(TObject* Owner, const ClassRef* ProxyClass) override;
@@ -394,10 +361,8 @@ class TSQLExpressionOverlaps : public TSQLExpressionItem {
   TSQLExpressionItem* Period1End = nullptr;    // owned
   TSQLExpressionItem* Period2Start = nullptr;  // owned
   TSQLExpressionItem* Period2End = nullptr;    // owned
+  VNAST_CHILDREN(&Self::Period1Start, &Self::Period1End, &Self::Period2Start, &Self::Period2End)
 
-  ~TSQLExpressionOverlaps() override;
-  void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
   bool IsLogical() override { return true; }
   bool ContainsOnlyItemsWithFromSource(TSQLFromSource* FromSource) override;
@@ -406,9 +371,9 @@ class TSQLExpressionOverlaps : public TSQLExpressionItem {
 class TSQLExpressionItemsList : public TSQLExpressionItem {
   VNAST_NODE(TSQLExpressionItemsList, TSQLExpressionItem)
   std::vector<TSQLExpressionItem*> Items;  // owned, entries may be null
+  VNAST_CHILDREN(&Self::Items)
   bool KeepPlaces = false;                 // not copied by Assign
 
-  ~TSQLExpressionItemsList() override;
   void Add(TSQLExpressionItem* Item);
   void Insert(int Index, TSQLExpressionItem* Item);
   void Delete(int Index);
@@ -418,8 +383,6 @@ class TSQLExpressionItemsList : public TSQLExpressionItem {
   TSQLExpressionItem* GetItems(int Index) const;
   void SetItems(int Index, TSQLExpressionItem* Item);
 
-  void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   bool ContainsOnlyItemsWithFromSource(TSQLFromSource* FromSource) override;
   void RemoveReferencesToFromSource(TSQLFromSource* FromSource) override;
 
@@ -460,3 +423,8 @@ class TSQLExpressionsList : public TastNodeWithList {
   bool ContainsOnlyItemsWithFromSource(TSQLFromSource* FromSource);
   void RemoveReferencesToFromSource(TSQLFromSource* FromSource) override;
 };
+
+// The child slots of these classes convert their sub-nodes to nodes, so the
+// sub-nodes' classes (the sub-query statements) must be complete wherever the
+// slots are used.
+#include "ast/Statements.h"

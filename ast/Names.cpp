@@ -211,37 +211,11 @@ void TSQLTypeBuiltIn::BuildSQLDirect(TSQLBuilder* Builder, bool) {
   }
 }
 
-TSQLTypeUser::~TSQLTypeUser() { FreeNode(Name); }
-
-void TSQLTypeUser::Assign(const TPersistent* Source) {
-  TSQLType::Assign(Source);
-  if (const auto* source = dynamic_cast<const TSQLTypeUser*>(Source)) CloneInto(Name, source->Name);
-}
-
 void TSQLTypeUser::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {
   if (Name) Name->BuildSQL(Builder, MultiLine);
 }
 
 // ---- functions ------------------------------------------------------------------
-
-TSQLFunction::~TSQLFunction() {
-  FreeNode(Name);
-  FreeNode(Params);
-}
-
-void TSQLFunction::Assign(const TPersistent* Source) {
-  TastNodeWithList::Assign(Source);
-  if (const auto* source = dynamic_cast<const TSQLFunction*>(Source)) {
-    CloneInto(Name, source->Name);
-    CloneInto(Params, source->Params);
-  }
-}
-
-void TSQLFunction::GetMyChildren(TastChildList& List) {
-  TastNodeWithList::GetMyChildren(List);
-  if (Name) List.push_back(Name);
-  if (Params) List.push_back(Params);
-}
 
 void TSQLFunction::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {
   if (Name) Name->BuildFunctionName(Builder);
@@ -252,19 +226,6 @@ void TSQLFunction::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {
 
 TSQLFunctionParamExpression* TSQLFunctionParams::GetItems(int Index) const {
   return As<TSQLFunctionParamExpression>(TastNodeWithList::GetItems(Index));
-}
-
-TSQLFunctionParamExpression::~TSQLFunctionParamExpression() { FreeNode(Expression); }
-
-void TSQLFunctionParamExpression::Assign(const TPersistent* Source) {
-  TastNode::Assign(Source);
-  if (const auto* source = dynamic_cast<const TSQLFunctionParamExpression*>(Source))
-    CloneInto(Expression, source->Expression);
-}
-
-void TSQLFunctionParamExpression::GetMyChildren(TastChildList& List) {
-  TastNode::GetMyChildren(List);
-  if (Expression) List.push_back(Expression);
 }
 
 void TSQLFunctionParamExpression::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {

@@ -101,10 +101,9 @@ class TSQLTypeBuiltIn : public TSQLType {
 // A user-defined type; Name holds its (possibly qualified) name.
 class TSQLTypeUser : public TSQLType {
   VNAST_NODE(TSQLTypeUser, TSQLType)
-  TSQLQualifiedName* Name = nullptr;  // owned, may be null
+  TSQLQualifiedName* Name = nullptr;  // owned, may be null; not among the children
+  VNAST_CHILDREN(TastUnlisted<&Self::Name>{})
 
-  ~TSQLTypeUser() override;
-  void Assign(const TPersistent* Source) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
 };
 
@@ -112,10 +111,8 @@ class TSQLFunction : public TastNodeWithList {
   VNAST_NODE(TSQLFunction, TastNodeWithList)
   TSQLQualifiedName* Name = nullptr;   // owned
   TSQLFunctionParams* Params = nullptr;  // owned, may be null
+  VNAST_CHILDREN(&Self::Name, &Self::Params)
 
-  ~TSQLFunction() override;
-  void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
 };
 
@@ -127,10 +124,8 @@ class TSQLFunctionParams : public TastNodeWithList {
 class TSQLFunctionParamExpression : public TastNode {
   VNAST_NODE(TSQLFunctionParamExpression, TastNode)
   TSQLExpressionItem* Expression = nullptr;  // owned
+  VNAST_CHILDREN(&Self::Expression)
 
-  ~TSQLFunctionParamExpression() override;
-  void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
 };
 
@@ -153,3 +148,7 @@ class TSQLOperator : public TastNode {
   void Assign(const TPersistent* Source) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
 };
+
+// The child slots of these classes convert their sub-nodes to nodes, so the
+// sub-nodes' classes must be complete wherever the slots are used.
+#include "ast/Expressions.h"

@@ -17,6 +17,9 @@ std::vector<TastExtender*>* PendingFrees = nullptr;
 // outermost copy, when the whole copied tree exists.
 int CloneDepth = 0;
 
+// The sub-node that Assign leaves out of its copy (TastLeaveOutChild).
+const TastNode* LeftOutChild = nullptr;
+
 }  // namespace
 
 void FreeNode(TastExtender* Node) {
@@ -34,6 +37,12 @@ void FreeNode(TastExtender* Node) {
   }
   PendingFrees = nullptr;
 }
+
+TastLeaveOutChild::TastLeaveOutChild(const TastNode* Child) : Previous(std::exchange(LeftOutChild, Child)) {}
+
+TastLeaveOutChild::~TastLeaveOutChild() { LeftOutChild = Previous; }
+
+bool IsChildLeftOut(const TastNode* Child) { return Child && Child == LeftOutChild; }
 
 TastExtender* CreateNodeOfClass(const ClassRef* Class, TastSyntaxProvider* SyntaxProvider) {
   const auto* family = ClassOf<TastExtender::ClassFamily>(Class);
@@ -99,6 +108,11 @@ void TastExtender::RefreshFieldsListRecursive(TvnBaseMetadataProvider* MetadataP
 
 TastNode::~TastNode() { FreeNode(Extender); }
 
+void TastNode::Destroy() {
+  for (const TastChildSlot& slot : GetChildSlots()) slot.Release(this);
+  TastExtender::Destroy();
+}
+
 void TastNode::AfterConstruction() {
   TastExtender::AfterConstruction();
   UpdateExtender();
@@ -128,12 +142,17 @@ void TastNode::UpdateExtender() {
 
 void TastNode::Assign(const TPersistent* Source) {
   TastExtender::Assign(Source);
-  if (const auto* source = dynamic_cast<const TastNode*>(Source))
-    if (Extender && source->Extender) Extender->Assign(source->Extender);
+  const auto* source = dynamic_cast<const TastNode*>(Source);
+  if (!source) return;
+  if (Extender && source->Extender) Extender->Assign(source->Extender);
+  const bool sameClass = source->ClassType() == ClassType();
+  for (const TastChildSlot& slot : GetChildSlots()) slot.Copy(this, source, sameClass);
 }
 
 void TastNode::GetMyChildren(TastChildList& List) {
   if (Extender) List.push_back(Extender);
+  for (const TastChildSlot& slot : GetChildSlots())
+    if (slot.Listed) slot.Collect(this, List);
 }
 
 bool TastNode::EditPropsInternal(TastNode*, TObject*) { return false; }
@@ -183,24 +202,6 @@ bool TastNode::EditProps(TObject* Owner) {
 }
 
 // ---- TastNodeWithList ------------------------------------------------------------
-
-TastNodeWithList::~TastNodeWithList() {
-  for (TastNode* item : Items) FreeNode(item);
-}
-
-void TastNodeWithList::Assign(const TPersistent* Source) {
-  TastNode::Assign(Source);
-  const auto* source = dynamic_cast<const TastNodeWithList*>(Source);
-  if (!source || source == this) return;
-  Clear();
-  for (TastNode* item : source->Items) Add(item ? item->Clone() : nullptr);
-}
-
-void TastNodeWithList::GetMyChildren(TastChildList& List) {
-  TastNode::GetMyChildren(List);
-  for (TastNode* item : Items)
-    if (item) List.push_back(item);
-}
 
 void TastNodeWithList::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {
   for (std::size_t i = 0; i < Items.size(); ++i) {

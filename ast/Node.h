@@ -2,10 +2,13 @@
 // Base classes of every syntax tree node: the extender, the node and the list
 // node, with copying, printing and the tree walks.
 
+#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "ast/FromSourceScope.h"
+#include "ast/NodeChildren.h"
 #include "ast/NodeClass.h"
 #include "platform/core/Persistent.h"
 
@@ -15,20 +18,6 @@ class TastSyntaxProvider;
 class TSQLBuilder;
 class TSQLFromSource;
 class TvnBaseMetadataProvider;
-
-// The direct children of a node, as GetMyChildren reports them.
-using TastChildList = std::vector<TastExtender*>;
-
-// Frees a node or extender with its whole subtree. Sub-nodes released while a
-// node is being freed are queued and freed one after the other instead of
-// recursively, so trees of any depth are freed without exhausting the stack.
-// Null does nothing. Owners release their sub-nodes through it.
-void FreeNode(TastExtender* Node);
-
-// Assign helper for owned sub-nodes: when Source is set, Target becomes a
-// copy of it (a node Target held before is freed); a null Source leaves Target.
-template <class T>
-void CloneInto(T*& Target, const T* Source);
 
 class TastExtender : public TPersistent {
   VN_CLASS_FAMILY(TastExtender, TastSyntaxProvider*)
@@ -54,16 +43,27 @@ class TastExtender : public TPersistent {
 class TastNode : public TastExtender {
   VNAST_NODE(TastNode, TastExtender)
 
-  TastExtender* Extender = nullptr;  // owned, may be null
+  // Owned, may be null. The extender is the first child of every node; the
+  // sub-nodes of subclasses follow (see VNAST_CHILDREN).
+  TastExtender* Extender = nullptr;
+
+  // The slots of the node's children after the extender: those that its
+  // class and the class's ancestors declare with VNAST_CHILDREN.
+  static constexpr std::array<TastChildSlot, 0> ChildSlotTable{};
+  virtual std::span<const TastChildSlot> GetChildSlots() const { return ChildSlotTable; }
 
   ~TastNode() override;
+  // Frees the children in the node's slots.
+  void Destroy() override;
 
   // Chooses the extender once the node has its final class.
   void AfterConstruction() override;
   // Copies Source into this node when it is of this node's class: values,
   // and copies of owned sub-nodes and list items in place of this node's own
-  // (a sub-node that Source lacks is left as it is).
+  // (a sub-node that Source lacks is left as it is). The children in the
+  // slots are copied here; subclasses copy their values.
   void Assign(const TPersistent* Source) override;
+  // The extender, then the set children of every listed slot.
   void GetMyChildren(TastChildList& List) override;
   virtual bool EditPropsInternal(TastNode* Node, TObject* Owner);
   virtual void BuildSQL(TSQLBuilder* Builder, bool MultiLine);
@@ -82,10 +82,6 @@ class TastNode : public TastExtender {
 class TastNodeWithList : public TastNode {
   VNAST_NODE(TastNodeWithList, TastNode)
 
-  ~TastNodeWithList() override;
-
-  void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
 
   void Add(TastNode* Node);
@@ -103,6 +99,8 @@ class TastNodeWithList : public TastNode {
  protected:
   void CheckIndex(int Index) const;
   std::vector<TastNode*> Items;  // owned, entries may be null
+
+  VNAST_CHILDREN(&Self::Items)
 };
 
 // One entry of a syntax provider's extender registry.
@@ -111,12 +109,3 @@ class TastClassToExtenderEntry {
   const ClassRef* NodeClass = nullptr;
   const ClassRef* ExtenderClass = nullptr;
 };
-
-template <class T>
-void CloneInto(T*& Target, const T* Source) {
-  if (!Source) return;
-  T* copy = static_cast<T*>(const_cast<T*>(Source)->Clone());
-  T* old = Target;
-  Target = copy;
-  FreeNode(old);
-}

@@ -10,10 +10,12 @@ class TastExtender;
 class TastSyntaxProvider;
 
 // Declares the class reference of a syntax tree class (child of TParent) and
-// takes over the parent's constructors. Leaves the body in public access.
+// takes over the parent's constructors; Self names the class (for
+// VNAST_CHILDREN). Leaves the body in public access.
 #define VNAST_NODE(TSelf, TParent) \
   VN_CLASS(TSelf, TParent)         \
  public:                           \
+  using Self = TSelf;              \
   using TParent::TParent;
 
 // Creates an instance of the node or extender class Class for SyntaxProvider

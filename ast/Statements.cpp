@@ -16,13 +16,6 @@ void WriteKeywords(TSQLBuilder* Builder, const char* First, const char* Second) 
   Builder->WriteKeyword(Second);
 }
 
-template <class T>
-void FreeAll(std::vector<T*>& Items) {
-  std::vector<T*> old;
-  old.swap(Items);
-  for (T* item : old) FreeNode(item);
-}
-
 [[noreturn]] void RefuseOnProxy(const char* Operation) {
   throw Exception(std::string(Operation) + " can't be called with TSQLSubSelectStatementProxy");
 }
@@ -56,41 +49,10 @@ TSQLSelectItem* TSQLSelectItems::GetItems(int Index) const {
 
 void TSQLSelectItemAllColumns::BuildSQLDirect(TSQLBuilder* Builder, bool) { Builder->WriteSymbol("*"); }
 
-TSQLSelectItemAllTableColumns::~TSQLSelectItemAllTableColumns() { FreeNode(Table); }
-
-void TSQLSelectItemAllTableColumns::Assign(const TPersistent* Source) {
-  TSQLSelectItem::Assign(Source);
-  if (const auto* source = dynamic_cast<const TSQLSelectItemAllTableColumns*>(Source)) CloneInto(Table, source->Table);
-}
-
-void TSQLSelectItemAllTableColumns::GetMyChildren(TastChildList& List) {
-  TSQLSelectItem::GetMyChildren(List);
-  if (Table) List.push_back(Table);
-}
-
 void TSQLSelectItemAllTableColumns::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {
   if (!Table) return;
   Table->BuildSQL(Builder, MultiLine);
   Builder->WriteSymbol(".*");
-}
-
-TSQLSelectItemExpression::~TSQLSelectItemExpression() {
-  FreeNode(Alias);
-  FreeNode(Expression);
-}
-
-void TSQLSelectItemExpression::Assign(const TPersistent* Source) {
-  TSQLSelectItem::Assign(Source);
-  if (const auto* source = dynamic_cast<const TSQLSelectItemExpression*>(Source)) {
-    CloneInto(Alias, source->Alias);
-    CloneInto(Expression, source->Expression);
-  }
-}
-
-void TSQLSelectItemExpression::GetMyChildren(TastChildList& List) {
-  TSQLSelectItem::GetMyChildren(List);
-  if (Expression) List.push_back(Expression);
-  if (Alias) List.push_back(Alias);
 }
 
 void TSQLSelectItemExpression::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {
@@ -130,19 +92,9 @@ void TSQLGroupByList::BuildSQLList(TSQLBuilder* Builder, bool MultiLine) {
   TastNodeWithList::BuildSQLDirect(Builder, MultiLine);
 }
 
-TSQLOrderByItem::~TSQLOrderByItem() { FreeNode(Expression); }
-
 void TSQLOrderByItem::Assign(const TPersistent* Source) {
   TastNode::Assign(Source);
-  if (const auto* source = dynamic_cast<const TSQLOrderByItem*>(Source)) {
-    CloneInto(Expression, source->Expression);
-    Order = source->Order;
-  }
-}
-
-void TSQLOrderByItem::GetMyChildren(TastChildList& List) {
-  TastNode::GetMyChildren(List);
-  if (Expression) List.push_back(Expression);
+  if (const auto* source = dynamic_cast<const TSQLOrderByItem*>(Source)) Order = source->Order;
 }
 
 void TSQLOrderByItem::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {
@@ -180,36 +132,6 @@ std::string TSQLSubQueryExpression::GetSimpleUnionOperator() {
 }
 
 // ---- SELECT block ---------------------------------------------------------------------
-
-TSQLSubQuerySelectExpression::~TSQLSubQuerySelectExpression() {
-  FreeNode(SelectMode);
-  FreeNode(SelectItems);
-  FreeNode(FromClause);
-  FreeNode(WhereExpression);
-  FreeNode(GroupBy);
-  FreeNode(HavingExpression);
-  FreeNode(OrderBy);
-}
-
-void TSQLSubQuerySelectExpression::Assign(const TPersistent* Source) {
-  TSQLSubQueryExpression::Assign(Source);
-  if (const auto* source = dynamic_cast<const TSQLSubQuerySelectExpression*>(Source)) {
-    CloneInto(SelectMode, source->SelectMode);
-    CloneInto(SelectItems, source->SelectItems);
-    CloneInto(FromClause, source->FromClause);
-    CloneInto(WhereExpression, source->WhereExpression);
-    CloneInto(GroupBy, source->GroupBy);
-    CloneInto(HavingExpression, source->HavingExpression);
-    CloneInto(OrderBy, source->OrderBy);
-  }
-}
-
-void TSQLSubQuerySelectExpression::GetMyChildren(TastChildList& List) {
-  TSQLSubQueryExpression::GetMyChildren(List);
-  for (TastNode* child : std::initializer_list<TastNode*>{SelectItems, FromClause, WhereExpression, GroupBy,
-                                                          HavingExpression, OrderBy})
-    if (child) List.push_back(child);
-}
 
 void TSQLSubQuerySelectExpression::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {
   BuildSelectList(Builder, MultiLine);
@@ -283,22 +205,6 @@ void TSQLSubQuerySelectExpression::FixupObjects(TSQLFromSourceScope& Scope) {
 
 // ---- union chains and statements ------------------------------------------------------
 
-TSQLSubQueryExpressions::~TSQLSubQueryExpressions() { FreeAll(Items); }
-
-void TSQLSubQueryExpressions::Assign(const TPersistent* Source) {
-  TSQLSubQueryExpression::Assign(Source);
-  const auto* source = dynamic_cast<const TSQLSubQueryExpressions*>(Source);
-  if (!source || source == this) return;
-  FreeAll(Items);
-  for (TSQLSubQueryExpression* member : source->Items) Add(static_cast<TSQLSubQueryExpression*>(member->Clone()));
-}
-
-void TSQLSubQueryExpressions::GetMyChildren(TastChildList& List) {
-  TSQLSubQueryExpression::GetMyChildren(List);
-  for (TSQLSubQueryExpression* member : Items)
-    if (member) List.push_back(member);
-}
-
 void TSQLSubQueryExpressions::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {
   for (int i = 0; i < GetCount(); ++i) {
     TSQLSubQueryExpression* member = GetItems(i);
@@ -348,18 +254,10 @@ TSQLSubQueryExpression* TSQLSubQueryExpressions::Extract(TSQLSubQueryExpression*
 
 TSQLSubQueryExpression* TSQLSubQueryExpressions::Extract(int Index) { return Extract(GetItems(Index)); }
 
-void TSQLSubQueryExpressions::Clear() { FreeAll(Items); }
-
-TSQLSubSelectStatement::~TSQLSubSelectStatement() { FreeNode(OrderBy); }
-
-void TSQLSubSelectStatement::Assign(const TPersistent* Source) {
-  TSQLSubQueryExpressions::Assign(Source);
-  if (const auto* source = dynamic_cast<const TSQLSubSelectStatement*>(Source)) CloneInto(OrderBy, source->OrderBy);
-}
-
-void TSQLSubSelectStatement::GetMyChildren(TastChildList& List) {
-  TSQLSubQueryExpressions::GetMyChildren(List);
-  if (OrderBy) List.push_back(OrderBy);
+void TSQLSubQueryExpressions::Clear() {
+  std::vector<TSQLSubQueryExpression*> old;
+  old.swap(Items);
+  for (TSQLSubQueryExpression* member : old) FreeNode(member);
 }
 
 void TSQLSubSelectStatement::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {
@@ -443,26 +341,13 @@ void TSQLJoinKindFull::BuildSQLDirect(TSQLBuilder* Builder, bool) { BuildOuterJo
 
 // ---- FROM sources ---------------------------------------------------------------------------
 
-TSQLFromSource::~TSQLFromSource() {
-  FreeNode(JoinCondition);
-  FreeNode(Alias);
-}
-
 void TSQLFromSource::Assign(const TPersistent* Source) {
   TastNode::Assign(Source);
   if (const auto* source = dynamic_cast<const TSQLFromSource*>(Source)) {
     Fields.Assign(&source->Fields);
     FieldsIncomplete = source->FieldsIncomplete;
     JoinKind = source->JoinKind;
-    CloneInto(JoinCondition, source->JoinCondition);
-    CloneInto(Alias, source->Alias);
   }
-}
-
-void TSQLFromSource::GetMyChildren(TastChildList& List) {
-  TastNode::GetMyChildren(List);
-  if (Alias) List.push_back(Alias);
-  if (JoinCondition) List.push_back(JoinCondition);
 }
 
 void TSQLFromSource::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {
@@ -504,31 +389,13 @@ void TSQLFromSource::RefreshFieldsList(TvnBaseMetadataProvider* MetadataProvider
   FieldsIncomplete = false;
 }
 
-TSQLFromObject::~TSQLFromObject() { FreeNode(DatabaseObject); }
-
-void TSQLFromObject::Assign(const TPersistent* Source) {
-  TSQLFromSource::Assign(Source);
-  if (const auto* source = dynamic_cast<const TSQLFromObject*>(Source))
-    CloneInto(DatabaseObject, source->DatabaseObject);
-}
-
-void TSQLFromObject::GetMyChildren(TastChildList& List) {
-  TSQLFromSource::GetMyChildren(List);
-  if (DatabaseObject) List.push_back(DatabaseObject);
-}
-
 void TSQLFromObject::BuildExpression(TSQLBuilder* Builder, bool) {
   if (DatabaseObject) DatabaseObject->BuildFullName(Builder);
 }
 
-TSQLFromQuery::~TSQLFromQuery() { FreeNode(SubQuery); }
-
 void TSQLFromQuery::Assign(const TPersistent* Source) {
   TSQLFromSource::Assign(Source);
-  if (const auto* source = dynamic_cast<const TSQLFromQuery*>(Source)) {
-    CloneInto(SubQuery, source->SubQuery);
-    ColumnAliases = source->ColumnAliases;
-  }
+  if (const auto* source = dynamic_cast<const TSQLFromQuery*>(Source)) ColumnAliases = source->ColumnAliases;
 }
 
 void TSQLFromQuery::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {
@@ -544,11 +411,6 @@ void TSQLFromQuery::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {
     Builder->WriteAlias(ColumnAliases[i], SyntaxProvider);
   }
   Builder->WriteSymbol(")");
-}
-
-void TSQLFromQuery::GetMyChildren(TastChildList& List) {
-  TSQLFromSource::GetMyChildren(List);
-  if (SubQuery) List.push_back(SubQuery);
 }
 
 void TSQLFromQuery::BuildExpression(TSQLBuilder* Builder, bool) {
@@ -590,18 +452,6 @@ void TSQLFromQuery::MoveSubQueryInProxyInternal(TObject* Owner, const ClassRef* 
   TSQLSubSelectStatementProxy::MoveIntoProxy(SubQuery, SyntaxProvider, Owner, ProxyClass);
 }
 
-TSQLFromFunction::~TSQLFromFunction() { FreeNode(Function); }
-
-void TSQLFromFunction::Assign(const TPersistent* Source) {
-  TSQLFromSource::Assign(Source);
-  if (const auto* source = dynamic_cast<const TSQLFromFunction*>(Source)) CloneInto(Function, source->Function);
-}
-
-void TSQLFromFunction::GetMyChildren(TastChildList& List) {
-  TSQLFromSource::GetMyChildren(List);
-  if (Function) List.push_back(Function);
-}
-
 void TSQLFromFunction::BuildExpression(TSQLBuilder* Builder, bool MultiLine) { Print(Function, Builder, MultiLine); }
 
 void TSQLFromVariable::Assign(const TPersistent* Source) {
@@ -612,22 +462,6 @@ void TSQLFromVariable::Assign(const TPersistent* Source) {
 void TSQLFromVariable::BuildExpression(TSQLBuilder* Builder, bool) { Builder->WriteIdentifier(Name, SyntaxProvider); }
 
 // ---- join chains ------------------------------------------------------------------------------
-
-TSQLFromItem::~TSQLFromItem() { FreeAll(Items); }
-
-void TSQLFromItem::Assign(const TPersistent* Source) {
-  TSQLFromSource::Assign(Source);
-  const auto* source = dynamic_cast<const TSQLFromItem*>(Source);
-  if (!source || source == this) return;
-  FreeAll(Items);
-  for (TSQLFromSource* item : source->Items) Add(static_cast<TSQLFromSource*>(item->Clone()));
-}
-
-void TSQLFromItem::GetMyChildren(TastChildList& List) {
-  TSQLFromSource::GetMyChildren(List);
-  for (TSQLFromSource* item : Items)
-    if (item) List.push_back(item);
-}
 
 void TSQLFromItem::BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) {
   for (std::size_t i = 0; i < Items.size(); ++i) {

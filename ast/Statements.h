@@ -33,10 +33,8 @@ class TSQLSelectItemAllColumns : public TSQLSelectItem {
 class TSQLSelectItemAllTableColumns : public TSQLSelectItem {
   VNAST_NODE(TSQLSelectItemAllTableColumns, TSQLSelectItem)
   TSQLDatabaseObject* Table = nullptr;  // owned
+  VNAST_CHILDREN(&Self::Table)
 
-  ~TSQLSelectItemAllTableColumns() override;
-  void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
 };
 
@@ -44,10 +42,8 @@ class TSQLSelectItemExpression : public TSQLSelectItem {
   VNAST_NODE(TSQLSelectItemExpression, TSQLSelectItem)
   TSQLAlias* Alias = nullptr;                // owned, may be null
   TSQLExpressionItem* Expression = nullptr;  // owned
+  VNAST_CHILDREN(&Self::Expression, &Self::Alias)
 
-  ~TSQLSelectItemExpression() override;
-  void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
 };
 
@@ -83,10 +79,9 @@ class TSQLOrderByItem : public TastNode {
   VNAST_NODE(TSQLOrderByItem, TastNode)
   TSQLExpressionItem* Expression = nullptr;  // owned
   TSQLOrderByOrders Order = obAsc;
+  VNAST_CHILDREN(&Self::Expression)
 
-  ~TSQLOrderByItem() override;
   void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
 };
 
@@ -121,10 +116,10 @@ class TSQLSubQuerySelectExpression : public TSQLSubQueryExpression {
   TSQLGroupByList* GroupBy = nullptr;             // owned, may be null
   TSQLExpressionItem* HavingExpression = nullptr; // owned, may be null
   TSQLOrderByClause* OrderBy = nullptr;           // owned, may be null
+  // The select mode is owned but not among the children, so walks pass it by.
+  VNAST_CHILDREN(TastUnlisted<&Self::SelectMode>{}, &Self::SelectItems, &Self::FromClause, &Self::WhereExpression,
+                 &Self::GroupBy, &Self::HavingExpression, &Self::OrderBy)
 
-  ~TSQLSubQuerySelectExpression() override;
-  void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
   void FixupObjects(TSQLFromSourceScope& Scope) override;
 
@@ -139,9 +134,6 @@ class TSQLSubQuerySelectExpression : public TSQLSubQueryExpression {
 // A union chain: a bracketed union group, or the base of statements.
 class TSQLSubQueryExpressions : public TSQLSubQueryExpression {
   VNAST_NODE(TSQLSubQueryExpressions, TSQLSubQueryExpression)
-  ~TSQLSubQueryExpressions() override;
-  void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
 
   virtual TSQLSubQueryExpression* GetItems(int Index);
@@ -155,15 +147,14 @@ class TSQLSubQueryExpressions : public TSQLSubQueryExpression {
 
  protected:
   std::vector<TSQLSubQueryExpression*> Items;  // owned
+  VNAST_CHILDREN(&Self::Items)
 };
 
 class TSQLSubSelectStatement : public TSQLSubQueryExpressions {
   VNAST_NODE(TSQLSubSelectStatement, TSQLSubQueryExpressions)
   TSQLOrderByClause* OrderBy = nullptr;  // owned, may be null
+  VNAST_CHILDREN(&Self::OrderBy)
 
-  ~TSQLSubSelectStatement() override;
-  void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
 };
 
@@ -274,10 +265,9 @@ class TSQLFromSource : public TastNode {
   // True when the last field-list refresh could not describe the source
   // completely, so Fields may lack columns the source has.
   bool FieldsIncomplete = false;
+  VNAST_CHILDREN(&Self::Alias, &Self::JoinCondition)
 
-  ~TSQLFromSource() override;
   void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
   void RefreshFieldsListRecursive(TvnBaseMetadataProvider* MetadataProvider) override;
 
@@ -295,10 +285,8 @@ class TSQLFromSource : public TastNode {
 class TSQLFromObject : public TSQLFromSource {
   VNAST_NODE(TSQLFromObject, TSQLFromSource)
   TSQLDatabaseObject* DatabaseObject = nullptr;  // owned
+  VNAST_CHILDREN(&Self::DatabaseObject)
 
-  ~TSQLFromObject() override;
-  void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildExpression(TSQLBuilder* Builder, bool MultiLine) override;
 };
 
@@ -308,12 +296,11 @@ class TSQLFromQuery : public TSQLFromSource {
   TSQLSubSelectStatement* SubQuery = nullptr;  // owned
   // Column aliases written after the alias, "q (a, b)", as written.
   std::vector<std::string> ColumnAliases;
+  VNAST_CHILDREN(&Self::SubQuery)
 
-  ~TSQLFromQuery() override;
   void Assign(const TPersistent* Source) override;
   // The source and its alias, then the column aliases in brackets.
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildExpression(TSQLBuilder* Builder, bool MultiLine) override;
   void RefreshFieldsList(TvnBaseMetadataProvider* MetadataProvider) override;
   void MoveSubQueryInProxyInternal(TObject* Owner, const ClassRef* ProxyClass) override;
@@ -322,10 +309,8 @@ class TSQLFromQuery : public TSQLFromSource {
 class TSQLFromFunction : public TSQLFromSource {
   VNAST_NODE(TSQLFromFunction, TSQLFromSource)
   TSQLFunction* Function = nullptr;  // owned
+  VNAST_CHILDREN(&Self::Function)
 
-  ~TSQLFromFunction() override;
-  void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildExpression(TSQLBuilder* Builder, bool MultiLine) override;
 };
 
@@ -345,9 +330,6 @@ class TSQLFromVariable : public TSQLFromSource {
 // condition that join it to the items before it.
 class TSQLFromItem : public TSQLFromSource {
   VNAST_NODE(TSQLFromItem, TSQLFromSource)
-  ~TSQLFromItem() override;
-  void Assign(const TPersistent* Source) override;
-  void GetMyChildren(TastChildList& List) override;
   void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine) override;
   void BuildExpression(TSQLBuilder* Builder, bool MultiLine) override;
   void RefreshFieldsListRecursive(TvnBaseMetadataProvider* MetadataProvider) override;
@@ -364,6 +346,7 @@ class TSQLFromItem : public TSQLFromSource {
 
  protected:
   std::vector<TSQLFromSource*> Items;  // owned
+  VNAST_CHILDREN(&Self::Items)
 };
 
 class TSQLFromClause : public TSQLFromItem {
