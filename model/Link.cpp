@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "ast/Statements.h"
+#include "ast/SyntaxProvider.h"
 #include "dialects/BaseSyntaxProviderComponent.h"
+#include "metadata/MetadataRelation.h"
 #include "model/DatasourceBase.h"
 #include "model/DatasourceGroup.h"
 #include "model/QueryBuilder.h"
+#include "platform/core/Strings.h"
 
 TvnLink::TvnLink(TComponent* AOwner)
     : TvnQueryBuilderControlOwner(AOwner), OwnerDatasource(As<TvnDatasourceBase>(AOwner)) {
@@ -72,6 +75,46 @@ void TvnLink::SetLinkExpression(TSQLExpressionItem* Expression) {
     FreeNode(LinkExpression);
     LinkExpression = Expression;
     LoadSubQueries(LinkExpression);
+    CalcCardinality();
+}
+
+namespace {
+
+TSQLDatabaseObject* TableOf(TvnDatasourceBase* Datasource) {
+    auto* object = Datasource ? dynamic_cast<TSQLFromObject*>(Datasource->FromSource) : nullptr;
+    return object ? object->DatabaseObject : nullptr;
+}
+
+// Whether Relations holds a single-field foreign key FKField of the table
+// they were fetched for, referring to PKField of PKTable.
+bool HasSingleFieldKey(TObjectList* Relations, TSQLDatabaseObject* PKTable, const std::string& FKField,
+                       const std::string& PKField) {
+    for (int i = 0; Relations && i < Relations->Count(); ++i) {
+        auto* relation = static_cast<TSQLMetadataRelation*>(Relations->Items(i));
+        if (!relation->PKTable || !PKTable->SyntaxProvider ||
+            !PKTable->SyntaxProvider->IsDBObjectNamesEqual(relation->PKTable, PKTable))
+            continue;
+        if (relation->FKColumns->Count() == 1 && relation->PKColumns->Count() == 1 &&
+            SameText(relation->FKColumns->Strings(0), FKField) && SameText(relation->PKColumns->Strings(0), PKField))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void TvnLink::CalcCardinality() {
+    LeftCardinality = RightCardinality = qblcUnknown;
+    TSQLDatabaseObject* left = TableOf(LeftDatasource);
+    TSQLDatabaseObject* right = TableOf(RightDatasource);
+    if (!left || !right || LeftField.empty() || RightField.empty() || !QueryBuilder) return;
+    if (HasSingleFieldKey(QueryBuilder->GetTableRelations(left), right, LeftField, RightField)) {
+        LeftCardinality = qblcMany;
+        RightCardinality = qblcOne;
+    } else if (HasSingleFieldKey(QueryBuilder->GetTableRelations(right), left, RightField, LeftField)) {
+        LeftCardinality = qblcOne;
+        RightCardinality = qblcMany;
+    }
 }
 
 TvnQueryBuilderLinkConnectType TvnLink::GetLeftType() const {

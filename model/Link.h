@@ -46,6 +46,9 @@ public:
     // it (left side) or of itself (right side).
     TvnQueryBuilderLinkConnectType GetLeftType() const;
     TvnQueryBuilderLinkConnectType GetRightType() const;
+    // Many at the foreign-key end and one at the referenced end when the two
+    // fields are a single-field foreign key between the two tables; else unknown.
+    void CalcCardinality();
     // The first datasource reached from Item through the first member of each group.
     static TvnDatasourceBase* CalcDatasource(TvnDatasourceBase* Item);
 };

@@ -19,7 +19,10 @@ void TvnQueryBuilder::Destroy() {
 void TvnQueryBuilder::Notification(TComponent* AComponent, TOperation Operation) {
     if (Operation == opRemove) {
         if (AComponent == FSyntaxProvider) FSyntaxProvider = nullptr;
-        if (AComponent == FMetadataProvider) FMetadataProvider = nullptr;
+        if (AComponent == FMetadataProvider) {
+            FMetadataProvider = nullptr;
+            FRelations.Clear();
+        }
         if (AComponent == Query) Query = nullptr;
         if (AComponent == ContextMenu) ContextMenu = nullptr;
     }
@@ -37,6 +40,7 @@ void TvnQueryBuilder::SetMetadataProvider(TvnBaseMetadataProvider* Value) {
     if (Value == FMetadataProvider) return;
     if (FMetadataProvider) FMetadataProvider->RemoveFreeNotification(this);
     FMetadataProvider = Value;
+    FRelations.Clear();
     if (Value) Value->FreeNotification(this);
 }
 
@@ -47,7 +51,14 @@ void TvnQueryBuilder::BeginUpdate() {
 
 void TvnQueryBuilder::EndUpdate() {
     --UpdateCount;
+    if (UpdateCount == 0) FRelations.Clear();
     if (Query) Query->EndUpdate();
+}
+
+TObjectList* TvnQueryBuilder::GetTableRelations(TSQLDatabaseObject* Table) {
+    if (!FMetadataProvider) return nullptr;
+    if (!GetIsUpdating()) FRelations.Clear();
+    return FRelations.GetTableRelations(FMetadataProvider, Table);
 }
 
 void TvnQueryBuilder::PopupMenuClear() {

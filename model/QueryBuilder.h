@@ -7,10 +7,12 @@
 // of this by the designer.
 #include <string>
 
+#include "model/RelationsCache.h"
 #include "platform/core/Classes.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Menus.h"
 
+class TSQLDatabaseObject;
 class TvnBaseMetadataProvider;
 class TvnBaseSyntaxProvider;
 class TvnQueryBuilderControlOwner;
@@ -44,6 +46,11 @@ public:
     void EndUpdate();
     bool GetIsUpdating() const { return UpdateCount > 0; }
 
+    // The foreign keys in which Table takes part (owned by the control), or
+    // null without a metadata provider. Inside an update bracket each table
+    // is asked for once; outside, every call asks the provider afresh.
+    TObjectList* GetTableRelations(TSQLDatabaseObject* Table);
+
     // Removes every top-level item of ContextMenu, from the last to the first,
     // and frees it with its sub-items.
     void PopupMenuClear();
@@ -66,4 +73,5 @@ public:
 private:
     TvnBaseSyntaxProvider* FSyntaxProvider = nullptr;
     TvnBaseMetadataProvider* FMetadataProvider = nullptr;
+    TvnRelationsCache FRelations;
 };

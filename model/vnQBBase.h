@@ -8,3 +8,4 @@
 #include "model/QueryBuilder.h"
 #include "model/QueryBuilderControlOwner.h"
 #include "model/QueryBuilderLookup.h"
+#include "model/RelationsCache.h"
