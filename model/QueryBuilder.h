@@ -1,0 +1,77 @@
+#pragma once
+// The main control as the query model sees it: the hub every model object
+// reaches through FindQueryBuilder. It holds the provider references, the
+// root of the model, the update bracket, the flag telling whether the visual
+// controls exist, and the one context menu that every designer control shows,
+// with the operations that fill it. The window of the control is added on top
+// of this by the designer.
+#include <string>
+
+#include "model/RelationsCache.h"
+#include "platform/core/Classes.h"
+#include "platform/ui/Geometry.h"
+#include "platform/ui/Menus.h"
+
+class TSQLDatabaseObject;
+class TvnBaseMetadataProvider;
+class TvnBaseSyntaxProvider;
+class TvnQueryBuilderControlOwner;
+
+class TvnQueryBuilder : public TComponent {
+    VN_CLASS(TvnQueryBuilder, TComponent)
+
+public:
+    explicit TvnQueryBuilder(TComponent* AOwner);
+    void Destroy() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
+    // The root of the model tree, owned through the component ownership; the
+    // update bracket of the control is kept balanced with its own.
+    TvnQueryBuilderControlOwner* Query = nullptr;
+    // True while the model's visual controls exist.
+    bool ControlsCreated = false;
+    // Nesting depth of BeginUpdate.
+    int UpdateCount = 0;
+    // The menu shared by every designer control; owned, hot keys assigned by hand.
+    TPopupMenu* ContextMenu = nullptr;
+
+    // The two providers, not owned; null when none is connected. A provider
+    // that is freed is dropped from here through its destruction notice.
+    TvnBaseSyntaxProvider* SyntaxProvider() const { return FSyntaxProvider; }
+    TvnBaseMetadataProvider* MetadataProvider() const { return FMetadataProvider; }
+    void SetSyntaxProvider(TvnBaseSyntaxProvider* Value);
+    void SetMetadataProvider(TvnBaseMetadataProvider* Value);
+
+    void BeginUpdate();
+    void EndUpdate();
+    bool GetIsUpdating() const { return UpdateCount > 0; }
+
+    // The foreign keys in which Table takes part (owned by the control), or
+    // null without a metadata provider. Inside an update bracket each table
+    // is asked for once; outside, every call asks the provider afresh.
+    TObjectList* GetTableRelations(TSQLDatabaseObject* Table);
+
+    // Removes every top-level item of ContextMenu, from the last to the first,
+    // and frees it with its sub-items.
+    void PopupMenuClear();
+    // A new item owned by ContextMenu, appended to AParent's sub-items, or to
+    // the top level when AParent is null. ATag, when not null, is kept in the
+    // item's Tag.
+    TMenuItem* PopupMenuAddItem(TMenuItem* AParent, const std::string& ACaption, const TNotifyHandler& AOnClick,
+                                bool ADefault, bool AChecked, bool AEnabled, TObject* ATag);
+    // Appends a separator and the about item at the top level.
+    void PopupMenuCompleted();
+    // Shows ContextMenu at a screen point.
+    void PopupMenuPopup(TPoint Point);
+
+    // Shows the about dialog: a form of the class registered in AboutFormClass
+    // (by the designer, which makes it), owned by this control, run modally
+    // and freed. Nothing happens while no class is registered.
+    void AboutEvent(TObject* Sender);
+    static inline const TComponentClass* AboutFormClass = nullptr;
+
+private:
+    TvnBaseSyntaxProvider* FSyntaxProvider = nullptr;
+    TvnBaseMetadataProvider* FMetadataProvider = nullptr;
+    TvnRelationsCache FRelations;
+};

@@ -1,0 +1,16 @@
+#include "model/RelationsCache.h"
+
+#include "ast/Names.h"
+#include "metadata/BaseMetadataProvider.h"
+#include "platform/core/Strings.h"
+
+TObjectList* TvnRelationsCache::GetTableRelations(TvnBaseMetadataProvider* Provider, TSQLDatabaseObject* Table) {
+    const std::string key = AnsiUpperCase(Table->GetQualifiedName());
+    auto& list = FLists[key];
+    if (!list) {
+        auto fetched = std::make_unique<TObjectList>(true);
+        Provider->GetTableRelations(Table, fetched.get());
+        list = std::move(fetched);
+    }
+    return list.get();
+}
