@@ -42,7 +42,9 @@ if [ "$status" -ne 0 ]; then
   echo "Building $build failed (log: $build_log)" >&2
   exit "$status"
 fi
-steps=$(grep -Ec "$progress" "$build_log" || true)
+# The count of the last progress line: the steps this build ran.
+steps=$(sed -nE 's/^\[([0-9]+)\/[0-9]+\] .*/\1/p' "$build_log" | tail -n 1)
+steps=${steps:-0}
 warnings=$(grep -c "warning:" "$build_log" || true)
 if [ "$steps" -eq 0 ]; then
   echo "Built $build: up to date"
