@@ -11,14 +11,14 @@ namespace {
 
 class Line {
  public:
-  explicit Line(std::string className) : text_(std::move(className)) {}
-  void Field(const char* name, const std::string& value) { text_ += std::string(" ") + name + "=" + value; }
+  explicit Line(std::string className) : FText(std::move(className)) {}
+  void Field(const char* name, const std::string& value) { FText += std::string(" ") + name + "=" + value; }
   void Flag(const char* name, bool value) { Field(name, value ? "true" : "false"); }
   void Number(const char* name, long long value) { Field(name, std::to_string(value)); }
-  const std::string& Text() const { return text_; }
+  const std::string& Text() const { return FText; }
 
  private:
-  std::string text_;
+  std::string FText;
 };
 
 // The parts outermost first, joined by dots ("srv.db..tbl").

@@ -84,15 +84,15 @@ std::string Repeat(const std::string& piece, int64_t count) {
 
 class Session {
  public:
-  Session() : provider_(New<TastSQL92SyntaxProvider>()) {}
-  ~Session() { provider_->Free(); }
+  Session() : FProvider(New<TastSQL92SyntaxProvider>()) {}
+  ~Session() { FProvider->Free(); }
 
   TastNode* Parse(const std::string& text, TvnParseEntry entry, TvnParseOptions options) {
-    return vnParseText(provider_, *provider_->GetScannerClass(), *provider_->GetParserClass(), text, entry, options);
+    return vnParseText(FProvider, *FProvider->GetScannerClass(), *FProvider->GetParserClass(), text, entry, options);
   }
 
  private:
-  TastSQL92SyntaxProvider* provider_;
+  TastSQL92SyntaxProvider* FProvider;
 };
 
 void RunParse(benchmark::State& state, const std::string& text, bool print,

@@ -1,7 +1,7 @@
 #include "model/QueryBuilder.h"
 
 #include "dialects/BaseSyntaxProviderComponent.h"
-#include "metadata/BaseMetadataProvider.h"
+#include "ast/MetadataProvider.h"
 #include "model/QueryBuilderControlOwner.h"
 #include "platform/ui/Forms.h"
 

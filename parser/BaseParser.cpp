@@ -85,21 +85,21 @@ void TvnBaseParser::MergeWays(TvnWayList& ways) {
     ways.resize(kept);
     return;
   }
-  if (seenStamp_.size() < static_cast<size_t>(Scanner->TokenCount()) + 1)
-    seenStamp_.assign(static_cast<size_t>(Scanner->TokenCount()) + 1, 0);
-  if (++stamp_ == 0) {
-    std::fill(seenStamp_.begin(), seenStamp_.end(), 0);
-    stamp_ = 1;
+  if (FSeenStamp.size() < static_cast<size_t>(Scanner->TokenCount()) + 1)
+    FSeenStamp.assign(static_cast<size_t>(Scanner->TokenCount()) + 1, 0);
+  if (++FStamp == 0) {
+    std::fill(FSeenStamp.begin(), FSeenStamp.end(), 0);
+    FStamp = 1;
   }
   size_t kept = 0;
   for (TvnWayPoint* way : ways) {
     // A way's TokenIndex lies in -1 .. last token index.
-    uint32_t& seen = seenStamp_[static_cast<size_t>(way->TokenIndex + 1)];
-    if (seen == stamp_) {
+    uint32_t& seen = FSeenStamp[static_cast<size_t>(way->TokenIndex + 1)];
+    if (seen == FStamp) {
       way->RemoveFromParent();
       continue;
     }
-    seen = stamp_;
+    seen = FStamp;
     ways[kept++] = way;
   }
   ways.resize(kept);
@@ -119,7 +119,7 @@ void TvnBaseParser::VisitWayBackwards(const TvnWayPoint* last, Visit visit) cons
         visit(record->Choice);
         continue;
       }
-      const auto graft = grafts_.find(record);
+      const auto graft = FGrafts.find(record);
       // The stretch comes before the graft's parent's records in reverse.
       pending.emplace_back(record->Parent, stop);
       pending.emplace_back(graft->second.second, graft->second.first);
@@ -131,13 +131,13 @@ void TvnBaseParser::VisitWayBackwards(const TvnWayPoint* last, Visit visit) cons
 // The way of a long text holds hundreds of thousands of decisions, so the
 // choices are counted first and the copy is made at its final size.
 void TvnBaseParser::UnrollWay(const TvnWayPoint* last) {
-  outcomes_ = {};
-  seenStamp_ = {};
+  FOutcomes = {};
+  FSeenStamp = {};
   size_t count = 0;
   VisitWayBackwards(last, [&count](int16_t) { ++count; });
   Way.assign(count, 0);
   VisitWayBackwards(last, [this, &count](int16_t choice) { Way[--count] = choice; });
-  grafts_ = {};
+  FGrafts = {};
   WayIndex = -1;
   CurrentToken = nullptr;
   TokenIndex = -1;

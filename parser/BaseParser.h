@@ -155,12 +155,12 @@ class TvnBaseParser {
 
  protected:
   // The grammar whose rules Rule elements refer to; set by the language.
-  void UseGrammar(const TvnGrammar& grammar) { grammar_ = &grammar; }
+  void UseGrammar(const TvnGrammar& grammar) { FGrammar = &grammar; }
   // Marks a rule whose outcomes are remembered (see MemoizeRules).
   void MemoizeRule(int32_t rule);
 
  private:
-  const TvnGrammarElement* RuleBody(int32_t rule) const { return grammar_->Body(rule); }
+  const TvnGrammarElement* RuleBody(int32_t rule) const { return FGrammar->Body(rule); }
   // Notes that a way failed at the token at index, at a limit or (plNone)
   // at a wrong token.
   void NoteFailure(int32_t index, TvnParseLimit limit) {
@@ -228,19 +228,19 @@ class TvnBaseParser {
   // A graft record stands for the decisions from a remembered outcome's
   // start (exclusive) to one of its ways (inclusive); it is no decision
   // itself. Maps graft records to (start, end).
-  std::unordered_map<const TvnWayPoint*, std::pair<const TvnWayPoint*, const TvnWayPoint*>> grafts_;
-  std::vector<bool> memoizedRules_;
+  std::unordered_map<const TvnWayPoint*, std::pair<const TvnWayPoint*, const TvnWayPoint*>> FGrafts;
+  std::vector<bool> FMemoizedRules;
   // Per (rule, start token): at most one outcome not shaped by the limits,
   // and one shaped outcome per nesting the rule started at there.
-  std::unordered_map<uint64_t, std::vector<RuleOutcome>> outcomes_;
-  int32_t peakNesting_ = 0;
-  int32_t peakTreeDepth_ = 0;
-  int64_t limitFailures_ = 0;
-  const TvnGrammar* grammar_ = nullptr;
-  int32_t nesting_ = 0;
-  int32_t treeDepth_ = 0;
-  std::vector<uint32_t> seenStamp_;
-  uint32_t stamp_ = 0;
+  std::unordered_map<uint64_t, std::vector<RuleOutcome>> FOutcomes;
+  int32_t FPeakNesting = 0;
+  int32_t FPeakTreeDepth = 0;
+  int64_t FLimitFailures = 0;
+  const TvnGrammar* FGrammar = nullptr;
+  int32_t FNesting = 0;
+  int32_t FTreeDepth = 0;
+  std::vector<uint32_t> FSeenStamp;
+  uint32_t FStamp = 0;
 };
 
 // Class descriptor of a parser class: the virtual constructor a syntax

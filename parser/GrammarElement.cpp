@@ -3,13 +3,13 @@
 #include <stdexcept>
 
 TvnGrammar::~TvnGrammar() {
-  for (TvnGrammarElement* element : elements_) delete element;
+  for (TvnGrammarElement* element : FElements) delete element;
 }
 
 TvnGrammarElement* TvnGrammar::New(TvnElementKind kind) {
-  elements_.push_back(new TvnGrammarElement);
-  elements_.back()->Kind = kind;
-  return elements_.back();
+  FElements.push_back(new TvnGrammarElement);
+  FElements.back()->Kind = kind;
+  return FElements.back();
 }
 
 TvnGrammar::E TvnGrammar::Terminal(int32_t kind, TvnElementFlag flags) {
@@ -89,11 +89,11 @@ TvnGrammar::E TvnGrammar::Nest(E body) {
 
 void TvnGrammar::Define(int32_t rule, const std::string& name, E body) {
   if (rule >= RuleCount()) {
-    rules_.resize(rule + 1, nullptr);
-    names_.resize(rule + 1);
+    FRules.resize(rule + 1, nullptr);
+    FNames.resize(rule + 1);
   }
-  rules_[rule] = body;
-  names_[rule] = name;
+  FRules[rule] = body;
+  FNames[rule] = name;
 }
 
 // One step of the fixpoint: recomputes FIRST and nullability of an element
@@ -106,8 +106,8 @@ bool TvnGrammar::Update(TvnGrammarElement* e) {
       first.Include(e->Value);
       break;
     case TvnElementKind::Rule:
-      first.Unite(rules_[e->Value]->First);
-      nullable = rules_[e->Value]->Nullable;
+      first.Unite(FRules[e->Value]->First);
+      nullable = FRules[e->Value]->Nullable;
       break;
     case TvnElementKind::Sequence:
       nullable = true;
@@ -146,13 +146,13 @@ bool TvnGrammar::Update(TvnGrammarElement* e) {
 
 void TvnGrammar::Complete() {
   for (int32_t rule = 0; rule < RuleCount(); ++rule)
-    if (rules_[rule] == nullptr) throw std::logic_error("grammar rule " + std::to_string(rule) + " is undefined");
+    if (FRules[rule] == nullptr) throw std::logic_error("grammar rule " + std::to_string(rule) + " is undefined");
   for (bool changed = true; changed;) {
     changed = false;
-    for (TvnGrammarElement* e : elements_) changed = Update(e) || changed;
+    for (TvnGrammarElement* e : FElements) changed = Update(e) || changed;
   }
-  for (TvnGrammarElement* e : elements_) {
-    if (e->FollowRule >= 0) e->Follow.Unite(rules_[e->FollowRule]->First);
+  for (TvnGrammarElement* e : FElements) {
+    if (e->FollowRule >= 0) e->Follow.Unite(FRules[e->FollowRule]->First);
     if (e->Kind != TvnElementKind::Alternatives) continue;
     // The way calculation keeps sets of alternative numbers as token sets.
     if (e->Items.size() > charSetSize) throw std::logic_error("grammar: more than 256 alternatives");
@@ -170,9 +170,9 @@ void TvnGrammar::Complete() {
         e->SoleAlternativeBefore[kind] = static_cast<int16_t>(candidates.front());
     }
   }
-  for (TvnGrammarElement* e : elements_)
+  for (TvnGrammarElement* e : FElements)
     if (e->Kind == TvnElementKind::Option || e->Kind == TvnElementKind::Iteration) e->BodyFirst = e->Items[0]->First;
-  for (const TvnGrammarElement* e : elements_) {
+  for (const TvnGrammarElement* e : FElements) {
     bool bodyMustConsume = e->Kind == TvnElementKind::Option || e->Kind == TvnElementKind::Iteration;
     if (bodyMustConsume && e->Items[0]->Nullable)
       throw std::logic_error("grammar: an option or repetition body may be empty");

@@ -89,9 +89,9 @@ class TvnGrammar {
 
   // Sets the body of a rule (rules are numbered from 0).
   void Define(int32_t rule, const std::string& name, E body);
-  E Body(int32_t rule) const { return rules_[rule]; }
-  const std::string& RuleName(int32_t rule) const { return names_[rule]; }
-  int32_t RuleCount() const { return static_cast<int32_t>(rules_.size()); }
+  E Body(int32_t rule) const { return FRules[rule]; }
+  const std::string& RuleName(int32_t rule) const { return FNames[rule]; }
+  int32_t RuleCount() const { return static_cast<int32_t>(FRules.size()); }
 
   // Computes FIRST sets and nullability, and checks that every option and
   // repetition body and every non-empty alternative consumes a token (the
@@ -101,7 +101,7 @@ class TvnGrammar {
  private:
   TvnGrammarElement* New(TvnElementKind kind);
   bool Update(TvnGrammarElement* element);
-  std::vector<TvnGrammarElement*> elements_;
-  std::vector<E> rules_;
-  std::vector<std::string> names_;
+  std::vector<TvnGrammarElement*> FElements;
+  std::vector<E> FRules;
+  std::vector<std::string> FNames;
 };

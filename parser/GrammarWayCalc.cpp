@@ -133,23 +133,23 @@ void TvnBaseParser::RunIteration(TvnWayList& ways, const TvnGrammarElement* e) {
   result = ways;
   if (e->Has(efFollowTest)) CheckLAToken(result, e->Follow);
   AddWayNode(result, 0);
-  const int32_t savedDepth = treeDepth_;
+  const int32_t savedDepth = FTreeDepth;
   while (!ways.empty()) {
     if (!CheckLAToken(ways, e->BodyFirst)) break;
     AddWayNode(ways, 1);
     // The stops already in result hang below these ways, so only the new
     // repetition records fail when the chain gets too deep.
     if (e->Has(efDeepensTree)) {
-      if (treeDepth_ + 1 > MaxTreeDepth) {
+      if (FTreeDepth + 1 > MaxTreeDepth) {
         FailOpeningWays(ways, e->BodyFirst, plTreeDepth);
         break;
       }
-      peakTreeDepth_ = std::max(peakTreeDepth_, ++treeDepth_);
+      FPeakTreeDepth = std::max(FPeakTreeDepth, ++FTreeDepth);
     }
     WayCalc(ways, e->Items[0]);
     ListAddWithWayNode(result, ways, 0);
   }
-  treeDepth_ = savedDepth;
+  FTreeDepth = savedDepth;
   ways.swap(result);
   ReleaseLists(1);
   if (DeduplicateWays) Deduplicate(ways);
@@ -223,18 +223,18 @@ void TvnBaseParser::RunAlternatives(TvnWayList& ways, const TvnGrammarElement* e
 // refused level with ways that could not open it holds wherever its allowed
 // levels fit.
 void TvnBaseParser::RunNesting(TvnWayList& ways, const TvnGrammarElement* e) {
-  const bool tooDeep = nesting_ + 1 > MaxNestingLevel;
-  const bool refused = tooDeep || treeDepth_ + 1 > MaxTreeDepth;
+  const bool tooDeep = FNesting + 1 > MaxNestingLevel;
+  const bool refused = tooDeep || FTreeDepth + 1 > MaxTreeDepth;
   if (refused) FailOpeningWays(ways, e->First, tooDeep ? plNesting : plTreeDepth);
-  ++nesting_;
-  ++treeDepth_;
+  ++FNesting;
+  ++FTreeDepth;
   if (!refused) {
-    peakNesting_ = std::max(peakNesting_, nesting_);
-    peakTreeDepth_ = std::max(peakTreeDepth_, treeDepth_);
+    FPeakNesting = std::max(FPeakNesting, FNesting);
+    FPeakTreeDepth = std::max(FPeakTreeDepth, FTreeDepth);
   }
   WayCalc(ways, e->Items[0]);
-  --nesting_;
-  --treeDepth_;
+  --FNesting;
+  --FTreeDepth;
 }
 
 // A way before a token that neither begins the body of an option or
@@ -254,19 +254,19 @@ void TvnBaseParser::FailOpeningWays(TvnWayList& ways, const TvnTokenSet& opening
   KeepOrFail(
       ways, [this, &opening](const TvnWayPoint* way) { return !opening.Contains(NextKind(way)); },
       [this, limit](const TvnWayPoint* way) {
-        ++limitFailures_;
+        ++FLimitFailures;
         NoteFailure(way->TokenIndex + 1, limit);
       });
 }
 
 void TvnBaseParser::MemoizeRule(int32_t rule) {
-  if (rule >= static_cast<int32_t>(memoizedRules_.size())) memoizedRules_.resize(rule + 1, false);
-  memoizedRules_[rule] = true;
+  if (rule >= static_cast<int32_t>(FMemoizedRules.size())) FMemoizedRules.resize(rule + 1, false);
+  FMemoizedRules[rule] = true;
 }
 
 void TvnBaseParser::RunRule(TvnWayList& ways, int32_t rule) {
-  const bool remembered = MemoizeRules && ways.size() == 1 && rule < static_cast<int32_t>(memoizedRules_.size()) &&
-                          memoizedRules_[rule];
+  const bool remembered = MemoizeRules && ways.size() == 1 && rule < static_cast<int32_t>(FMemoizedRules.size()) &&
+                          FMemoizedRules[rule];
   if (remembered) {
     RunRememberedRule(ways, rule);
     return;
@@ -285,36 +285,36 @@ void TvnBaseParser::RunRememberedRule(TvnWayList& ways, int32_t rule) {
   TvnWayPoint* const start = ways.front();
   const uint64_t key = (static_cast<uint64_t>(rule) << 32) | static_cast<uint32_t>(start->TokenIndex + 1);
   if (ReplayOutcome(ways, key)) return;
-  const int32_t savedPeakNesting = peakNesting_, savedPeakTreeDepth = peakTreeDepth_;
-  const int64_t savedLimitFailures = limitFailures_;
+  const int32_t savedPeakNesting = FPeakNesting, savedPeakTreeDepth = FPeakTreeDepth;
+  const int64_t savedLimitFailures = FLimitFailures;
   const int64_t savedMade = TvnWayPoint::MadeCount();
-  peakNesting_ = nesting_;
-  peakTreeDepth_ = treeDepth_;
+  FPeakNesting = FNesting;
+  FPeakTreeDepth = FTreeDepth;
   WayCalc(ways, RuleBody(rule));
   if (DeduplicateWays) Deduplicate(ways);
   // A calculation that made few records is cheaper to repeat than to keep.
   if (TvnWayPoint::MadeCount() - savedMade >= MinRememberedRecords)
-    StoreOutcome(ways, key, start, limitFailures_ != savedLimitFailures);
-  peakNesting_ = std::max(savedPeakNesting, peakNesting_);
-  peakTreeDepth_ = std::max(savedPeakTreeDepth, peakTreeDepth_);
+    StoreOutcome(ways, key, start, FLimitFailures != savedLimitFailures);
+  FPeakNesting = std::max(savedPeakNesting, FPeakNesting);
+  FPeakTreeDepth = std::max(savedPeakTreeDepth, FPeakTreeDepth);
 }
 
 // Kept out of RunRememberedRule so that its frame, which recursion repeats
 // for every nesting level, stays small.
 bool TvnBaseParser::ReplayOutcome(TvnWayList& ways, uint64_t key) {
-  const auto found = outcomes_.find(key);
-  if (found == outcomes_.end()) return false;
+  const auto found = FOutcomes.find(key);
+  if (found == FOutcomes.end()) return false;
   const auto fits = [this](const RuleOutcome& outcome) {
-    return outcome.ShapedByLimits ? nesting_ == outcome.StartNesting && treeDepth_ == outcome.StartTreeDepth
-                                  : nesting_ + outcome.Nesting <= MaxNestingLevel &&
-                                        treeDepth_ + outcome.TreeDepth <= MaxTreeDepth;
+    return outcome.ShapedByLimits ? FNesting == outcome.StartNesting && FTreeDepth == outcome.StartTreeDepth
+                                  : FNesting + outcome.Nesting <= MaxNestingLevel &&
+                                        FTreeDepth + outcome.TreeDepth <= MaxTreeDepth;
   };
   const auto fitting = std::find_if(found->second.begin(), found->second.end(), fits);
   if (fitting == found->second.end()) return false;
   const RuleOutcome& outcome = *fitting;
-  peakNesting_ = std::max(peakNesting_, nesting_ + outcome.Nesting);
-  peakTreeDepth_ = std::max(peakTreeDepth_, treeDepth_ + outcome.TreeDepth);
-  if (outcome.ShapedByLimits) ++limitFailures_;
+  FPeakNesting = std::max(FPeakNesting, FNesting + outcome.Nesting);
+  FPeakTreeDepth = std::max(FPeakTreeDepth, FTreeDepth + outcome.TreeDepth);
+  if (outcome.ShapedByLimits) ++FLimitFailures;
   TvnWayPoint* const start = ways.front();
   ways.clear();
   if (outcome.Ends.empty()) start->RemoveFromParent();
@@ -323,7 +323,7 @@ bool TvnBaseParser::ReplayOutcome(TvnWayList& ways, uint64_t key) {
     graft->TokenIndex = tokenIndex;
     graft->Graft = true;
     // A freed graft record's place may serve a new one.
-    grafts_.insert_or_assign(graft, std::make_pair(outcome.Start, end));
+    FGrafts.insert_or_assign(graft, std::make_pair(outcome.Start, end));
     ways.push_back(graft);
   }
   return true;
@@ -333,18 +333,18 @@ bool TvnBaseParser::ReplayOutcome(TvnWayList& ways, uint64_t key) {
 void TvnBaseParser::StoreOutcome(const TvnWayList& ways, uint64_t key, const TvnWayPoint* start, bool shapedByLimits) {
   if (std::find(ways.begin(), ways.end(), start) != ways.end()) return;
   RuleOutcome outcome;
-  outcome.Nesting = peakNesting_ - nesting_;
-  outcome.TreeDepth = peakTreeDepth_ - treeDepth_;
+  outcome.Nesting = FPeakNesting - FNesting;
+  outcome.TreeDepth = FPeakTreeDepth - FTreeDepth;
   outcome.ShapedByLimits = shapedByLimits;
-  outcome.StartNesting = nesting_;
-  outcome.StartTreeDepth = treeDepth_;
+  outcome.StartNesting = FNesting;
+  outcome.StartTreeDepth = FTreeDepth;
   // When every way failed, the start may have been freed with them.
   outcome.Start = ways.empty() ? nullptr : start;
   for (TvnWayPoint* way : ways) {
     way->Kept = true;
     outcome.Ends.emplace_back(way, way->TokenIndex);
   }
-  std::vector<RuleOutcome>& stored = outcomes_[key];
+  std::vector<RuleOutcome>& stored = FOutcomes[key];
   // An outcome free of the limits holds wherever it fits, so it replaces one
   // that did not fit here; shaped outcomes are kept per starting nesting.
   if (!shapedByLimits)

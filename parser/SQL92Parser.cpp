@@ -36,24 +36,24 @@ using Owned = std::unique_ptr<T, NodeFree>;
 // Marks the build of one grammar rule, from construction to destruction.
 class RuleScope {
  public:
-  RuleScope(TvnBaseParser& parser, Rule rule) : parser_(parser), rule_(rule) { parser_.MarkRule(rule_, true); }
-  ~RuleScope() { parser_.MarkRule(rule_, false); }
+  RuleScope(TvnBaseParser& parser, Rule rule) : FParser(parser), FRule(rule) { FParser.MarkRule(FRule, true); }
+  ~RuleScope() { FParser.MarkRule(FRule, false); }
   RuleScope(const RuleScope&) = delete;
   RuleScope& operator=(const RuleScope&) = delete;
 
  private:
-  TvnBaseParser& parser_;
-  Rule rule_;
+  TvnBaseParser& FParser;
+  Rule FRule;
 };
 
 class Builder {
  public:
-  explicit Builder(TvnBaseParser& parser) : p_(parser), sp_(parser.SyntaxProvider) {}
+  explicit Builder(TvnBaseParser& parser) : FParser(parser), FSyntaxProvider(parser.SyntaxProvider) {}
 
   // ---- query statements ----
   template <class TStatement>
   Owned<TStatement> Statement() {
-    const RuleScope scope(p_, std::is_same_v<TStatement, TSQLSelectStatement> ? selectStatement : subSelectStatement);
+    const RuleScope scope(FParser, std::is_same_v<TStatement, TSQLSelectStatement> ? selectStatement : subSelectStatement);
     auto statement = Make<TStatement>();
     QueryExpression(statement.get());
     if (Taken()) statement->OrderBy = OrderByClause().release();
@@ -61,16 +61,16 @@ class Builder {
   }
 
   void QueryExpression(TSQLSubQueryExpressions* target) {
-    const RuleScope scope(p_, queryExpression);
+    const RuleScope scope(FParser, queryExpression);
     Owned<TSQLSubQueryExpression> first = SubQueryExpression();
     first->UnionOperator.clear();
     first->UnionAll = false;
     target->Add(first.release());
     while (Repeats()) {
       Choice();
-      std::string op = p_.GetIn({kwUnion, kwExcept, kwIntersect}).val;
+      std::string op = FParser.GetIn({kwUnion, kwExcept, kwIntersect}).val;
       bool all = Taken();
-      if (all) p_.Get(kwAll);
+      if (all) FParser.Get(kwAll);
       Owned<TSQLSubQueryExpression> term = SubQueryExpression();
       term->UnionOperator = op;
       term->UnionAll = all;
@@ -79,39 +79,39 @@ class Builder {
   }
 
   Owned<TSQLSubQueryExpression> SubQueryExpression() {
-    const RuleScope scope(p_, subQueryExpression);
+    const RuleScope scope(FParser, subQueryExpression);
     if (Choice() == 0) return QuerySpecification();
-    p_.Get(syLParen);
+    FParser.Get(syLParen);
     auto group = Make<TSQLSubQueryExpressions>();
     QueryExpression(group.get());
-    p_.Get(syRParen);
+    FParser.Get(syRParen);
     return group;
   }
 
   Owned<TSQLSubQueryExpression> QuerySpecification() {
-    const RuleScope scope(p_, querySpecification);
+    const RuleScope scope(FParser, querySpecification);
     auto block = Make<TSQLSubQuerySelectExpression>();
     SelectClause(block.get());
     if (Taken()) block->FromClause = FromClause().release();
     if (Taken()) {
-      p_.Get(kwWhere);
+      FParser.Get(kwWhere);
       block->WhereExpression = ExpressionLogical().release();
     }
     if (Taken()) block->GroupBy = GroupByList().release();
     if (Taken()) {
-      p_.Get(kwHaving);
+      FParser.Get(kwHaving);
       block->HavingExpression = ExpressionLogical().release();
     }
     return block;
   }
 
   void SelectClause(TSQLSubQuerySelectExpression* block) {
-    const RuleScope scope(p_, selectClause);
-    p_.Get(kwSelect);
+    const RuleScope scope(FParser, selectClause);
+    FParser.Get(kwSelect);
     if (Taken()) {
       if (Choice() == 0) block->SelectMode = Make<TSQLSubQuerySelectModeAll>().release();
       else block->SelectMode = Make<TSQLSubQuerySelectModeDistinct>().release();
-      p_.GetIn({kwAll, kwDistinct});
+      FParser.GetIn({kwAll, kwDistinct});
     } else {
       block->SelectMode = Make<TSQLSubQuerySelectModeDefault>().release();
     }
@@ -119,20 +119,20 @@ class Builder {
   }
 
   Owned<TSQLFromClause> FromClause() {
-    const RuleScope scope(p_, fromClause);
+    const RuleScope scope(FParser, fromClause);
     auto from = Make<TSQLFromClause>();
-    p_.Get(kwFrom);
+    FParser.Get(kwFrom);
     if (Taken()) TableSource(from.get());
     return from;
   }
 
   Owned<TSQLSelectItems> SelectList() {
-    const RuleScope scope(p_, selectList);
+    const RuleScope scope(FParser, selectList);
     auto items = Make<TSQLSelectItems>();
     if (Taken()) {
       items->Add(SelectItem().release());
       while (Repeats()) {
-        p_.Get(syComma);
+        FParser.Get(syComma);
         items->Add(SelectItem().release());
       }
     }
@@ -140,24 +140,24 @@ class Builder {
   }
 
   Owned<TSQLSelectItem> SelectItem() {
-    const RuleScope scope(p_, selectItem);
+    const RuleScope scope(FParser, selectItem);
     switch (Choice()) {
       case 0:
-        p_.Get(syStar);
+        FParser.Get(syStar);
         return Make<TSQLSelectItemAllColumns>();
       case 1: {
         auto item = Make<TSQLSelectItemExpression>();
         auto alias = Make<TSQLAliasAliasEqualsObject>();
         alias->Name = Alias();
         item->Alias = alias.release();
-        p_.Get(syEqual);
+        FParser.Get(syEqual);
         item->Expression = Expression().release();
         return item;
       }
       case 2: {
         auto item = Make<TSQLSelectItemAllTableColumns>();
         item->Table = DbObject().release();
-        p_.Get(syDotStar);
+        FParser.Get(syDotStar);
         return item;
       }
       default: {
@@ -171,7 +171,7 @@ class Builder {
 
   // alias1 / alias2: the text of one name or string-literal token.
   std::string Alias() {
-    const RuleScope scope(p_, alias);
+    const RuleScope scope(FParser, alias);
     switch (Choice()) {
       case 0: return Identifier();
       case 1: return StringLiteral();
@@ -180,8 +180,8 @@ class Builder {
   }
 
   std::string StringLiteral() {
-    const RuleScope scope(p_, stringLiteral);
-    return p_.Get(_ASCIIStringLiteral).val;
+    const RuleScope scope(FParser, stringLiteral);
+    return FParser.Get(_ASCIIStringLiteral).val;
   }
 
   // [ ["as"] alias ]
@@ -192,7 +192,7 @@ class Builder {
 
   Owned<TSQLAlias> AliasWithOptionalAs() {
     bool as = Taken();
-    if (as) p_.Get(kwAs);
+    if (as) FParser.Get(kwAs);
     Owned<TSQLAlias> node = as ? Owned<TSQLAlias>(Make<TSQLAliasObjectAsAlias>().release())
                                : Owned<TSQLAlias>(Make<TSQLAliasObjectAlias>().release());
     node->Name = Alias();
@@ -200,34 +200,34 @@ class Builder {
   }
 
   void TableSource(TSQLFromItem* target) {
-    const RuleScope scope(p_, tableSource);
+    const RuleScope scope(FParser, tableSource);
     target->Add(SubTableSource().release());
     while (Repeats()) target->Add(JoinedTable().release());
   }
 
   Owned<TSQLFromSource> SubTableSource() {
-    const RuleScope scope(p_, subTableSource);
+    const RuleScope scope(FParser, subTableSource);
     switch (Choice()) {
       case 0: {
-        p_.Get(syLParen);
+        FParser.Get(syLParen);
         if (Choice() == 0) {
           auto group = Make<TSQLFromItem>();
           TableSource(group.get());
-          p_.Get(syRParen);
+          FParser.Get(syRParen);
           return group;
         }
         auto derived = Make<TSQLFromQuery>();
         derived->SubQuery = Statement<TSQLSubSelectStatement>().release();
-        p_.Get(syRParen);
+        FParser.Get(syRParen);
         derived->Alias = AliasWithOptionalAs().release();
         if (Taken()) {
-          p_.Get(syLParen);
+          FParser.Get(syLParen);
           derived->ColumnAliases.push_back(Alias());
           while (Repeats()) {
-            p_.Get(syComma);
+            FParser.Get(syComma);
             derived->ColumnAliases.push_back(Alias());
           }
-          p_.Get(syRParen);
+          FParser.Get(syRParen);
         }
         return derived;
       }
@@ -247,14 +247,14 @@ class Builder {
   }
 
   Owned<TSQLFromSource> JoinedTable() {
-    const RuleScope scope(p_, joinedTable);
+    const RuleScope scope(FParser, joinedTable);
     switch (Choice()) {
       case 0:
-        p_.Get(syComma);
+        FParser.Get(syComma);
         return SubTableSource();
       case 1: {
-        p_.Get(kwCross);
-        p_.Get(kwJoin);
+        FParser.Get(kwCross);
+        FParser.Get(kwJoin);
         Owned<TSQLFromSource> source = SubTableSource();
         source->JoinKind = Make<TSQLJoinKindCross>().release();
         return source;
@@ -265,15 +265,15 @@ class Builder {
         bool outer = false;
         if (Taken()) {
           if (Choice() == 0) {
-            p_.Get(kwInner);
+            FParser.Get(kwInner);
           } else {
             kind = 1 + Choice();
-            p_.GetIn({kwLeft, kwRight, kwFull});
+            FParser.GetIn({kwLeft, kwRight, kwFull});
             outer = Taken();
-            if (outer) p_.Get(kwOuter);
+            if (outer) FParser.Get(kwOuter);
           }
         }
-        p_.Get(kwJoin);
+        FParser.Get(kwJoin);
         Owned<TSQLFromSource> source;
         if (Choice() == 0) {
           source = SubTableSource();
@@ -283,7 +283,7 @@ class Builder {
           source = std::move(group);
         }
         source->JoinKind = MakeJoinKind(kind, outer);
-        p_.Get(kwOn);
+        FParser.Get(kwOn);
         source->JoinCondition = ExpressionLogical().release();
         return source;
       }
@@ -301,26 +301,26 @@ class Builder {
   }
 
   void TableSourceInner(TSQLFromItem* target) {
-    const RuleScope scope(p_, tableSourceInner);
+    const RuleScope scope(FParser, tableSourceInner);
     target->Add(SubTableSource().release());
     target->Add(JoinedTable().release());
     while (Repeats()) target->Add(JoinedTable().release());
   }
 
   Owned<TSQLFunction> SQLFunction() {
-    const RuleScope scope(p_, SQLfunction);
+    const RuleScope scope(FParser, SQLfunction);
     auto function = Make<TSQLFunction>();
     function->Name = DbObject().release();
     function->Params = Make<TSQLFunctionParams>().release();
-    p_.Get(syLParen);
+    FParser.Get(syLParen);
     if (Taken()) {
       AddParam(function.get());
       while (Repeats()) {
-        p_.Get(syComma);
+        FParser.Get(syComma);
         AddParam(function.get());
       }
     }
-    p_.Get(syRParen);
+    FParser.Get(syRParen);
     return function;
   }
 
@@ -336,11 +336,11 @@ class Builder {
     if (!Taken()) return;
     if (levels > 1) QualifierGroups(levels - 1, names);
     names.push_back(Taken() ? Name() : std::string());
-    p_.Get(syDot);
+    FParser.Get(syDot);
   }
 
   Owned<TSQLDatabaseObject> DbObject() {
-    const RuleScope scope(p_, dbObject);
+    const RuleScope scope(FParser, dbObject);
     std::vector<std::string> names;
     QualifierGroups(3, names);
     names.push_back(Name());
@@ -350,12 +350,12 @@ class Builder {
   }
 
   Owned<TSQLObjectColumn> DbColumn() {
-    const RuleScope scope(p_, dbColumn);
+    const RuleScope scope(FParser, dbColumn);
     std::vector<std::string> names;
     if (Taken()) {
       QualifierGroups(3, names);
       names.push_back(Name());
-      p_.Get(syDot);
+      FParser.Get(syDot);
     }
     names.push_back(Name());
     auto column = Make<TSQLObjectColumn>();
@@ -364,38 +364,38 @@ class Builder {
   }
 
   Owned<TSQLGroupByList> GroupByList() {
-    const RuleScope scope(p_, groupByList);
+    const RuleScope scope(FParser, groupByList);
     auto list = Make<TSQLGroupByList>();
-    p_.Get(kwGroup);
-    p_.Get(kwBy);
+    FParser.Get(kwGroup);
+    FParser.Get(kwBy);
     list->Add(Expression().release());
     while (Repeats()) {
-      p_.Get(syComma);
+      FParser.Get(syComma);
       list->Add(Expression().release());
     }
     return list;
   }
 
   Owned<TSQLOrderByClause> OrderByClause() {
-    const RuleScope scope(p_, orderByClause);
+    const RuleScope scope(FParser, orderByClause);
     auto clause = Make<TSQLOrderByClause>();
-    p_.Get(kwOrder);
-    p_.Get(kwBy);
+    FParser.Get(kwOrder);
+    FParser.Get(kwBy);
     clause->Add(OrderByItem().release());
     while (Repeats()) {
-      p_.Get(syComma);
+      FParser.Get(syComma);
       clause->Add(OrderByItem().release());
     }
     return clause;
   }
 
   Owned<TSQLOrderByItem> OrderByItem() {
-    const RuleScope scope(p_, orderByItem);
+    const RuleScope scope(FParser, orderByItem);
     auto item = Make<TSQLOrderByItem>();
     item->Expression = Expression().release();
     if (Taken()) {
       if (Choice() == 1) item->Order = obDesc;
-      p_.GetIn({kwAsc, kwDesc});
+      FParser.GetIn({kwAsc, kwDesc});
     }
     return item;
   }
@@ -404,15 +404,15 @@ class Builder {
   std::string Name() { return Choice() == 0 ? Identifier() : KeywordAsIdentifier(); }
 
   std::string Identifier() {
-    const RuleScope scope(p_, identifier);
+    const RuleScope scope(FParser, identifier);
     Choice();
-    return p_.GetIn({_NonQuotedIdentifier, _QuotedIdentifier}).val;
+    return FParser.GetIn({_NonQuotedIdentifier, _QuotedIdentifier}).val;
   }
 
   std::string KeywordAsIdentifier() {
-    const RuleScope scope(p_, keywordAsIdentifier);
+    const RuleScope scope(FParser, keywordAsIdentifier);
     Choice();
-    const TvnToken& token = p_.Get();
+    const TvnToken& token = FParser.Get();
     if (token.kind < kwFirstNonReserved || token.kind > kwLast)
       throw std::logic_error("building pass expected a non-reserved keyword");
     return token.val;
@@ -420,12 +420,12 @@ class Builder {
 
   // ---- conditions ----
   Owned<TSQLExpressionItem> ExpressionLogical() {
-    const RuleScope scope(p_, expressionLogical);
+    const RuleScope scope(FParser, expressionLogical);
     return Collection<TSQLExpressionOr>(kwOr, [this] { return ExpressionAnd(); });
   }
 
   Owned<TSQLExpressionItem> ExpressionAnd() {
-    const RuleScope scope(p_, expressionAnd);
+    const RuleScope scope(FParser, expressionAnd);
     return Collection<TSQLExpressionAnd>(kwAnd, [this] { return ExpressionNot(); });
   }
 
@@ -437,29 +437,29 @@ class Builder {
     auto collection = Make<TCollection>();
     collection->Add(first.release());
     do {
-      p_.Get(word);
+      FParser.Get(word);
       collection->Add(operand().release());
     } while (Repeats());
     return collection;
   }
 
   Owned<TSQLExpressionItem> ExpressionNot() {
-    const RuleScope scope(p_, expressionNot);
+    const RuleScope scope(FParser, expressionNot);
     if (Choice() != 0) return ExpressionLogicalTerm();
-    p_.Get(kwNot);
+    FParser.Get(kwNot);
     auto node = Make<TSQLExpressionNot>();
     node->Expression = ExpressionNot().release();
     return node;
   }
 
   Owned<TSQLExpressionItem> ExpressionLogicalTerm() {
-    const RuleScope scope(p_, expressionLogicalTerm);
+    const RuleScope scope(FParser, expressionLogicalTerm);
     switch (Choice()) {
       case 0: {
-        p_.Get(syLParen);
+        FParser.Get(syLParen);
         auto brackets = Make<TSQLExpressionBrackets>();
         brackets->Expression = ExpressionLogical().release();
-        p_.Get(syRParen);
+        FParser.Get(syRParen);
         return brackets;
       }
       case 1: {
@@ -468,11 +468,11 @@ class Builder {
         return Predicate(std::move(left));
       }
       default: {
-        p_.Get(kwExists);
-        p_.Get(syLParen);
+        FParser.Get(kwExists);
+        FParser.Get(syLParen);
         auto exists = Make<TSQLExpressionExists>();
         exists->SubQuery = Statement<TSQLSubSelectStatement>().release();
-        p_.Get(syRParen);
+        FParser.Get(syRParen);
         return exists;
       }
     }
@@ -481,12 +481,12 @@ class Builder {
   // ["not"] before LIKE, BETWEEN and IN.
   bool OptionalNot() {
     bool negated = Taken();
-    if (negated) p_.Get(kwNot);
+    if (negated) FParser.Get(kwNot);
     return negated;
   }
 
   Owned<TSQLExpressionItem> Predicate(Owned<TSQLExpressionItem> left) {
-    const RuleScope scope(p_, predicate);
+    const RuleScope scope(FParser, predicate);
     switch (Choice()) {
       case 0: {
         Owned<TSQLOperator> op = ComparisonOperator();
@@ -498,20 +498,20 @@ class Builder {
         return CompWithSet(std::move(left), std::move(op));
       }
       case 1: {
-        p_.Get(kwIs);
+        FParser.Get(kwIs);
         auto node = Make<TSQLExpressionIsNull>(left.release());
         node->Negated = OptionalNot();
-        p_.Get(kwNull);
+        FParser.Get(kwNull);
         return node;
       }
       case 2: {
         auto node = Make<TSQLExpressionLikeTemplate>(left.release());
         node->Operation = "Like";
         node->Negated = OptionalNot();
-        p_.Get(kwLike);
+        FParser.Get(kwLike);
         node->Pattern = Expression().release();
         if (Taken()) {
-          p_.Get(kwEscape);
+          FParser.Get(kwEscape);
           node->EscapeExpression = Expression().release();
         }
         return node;
@@ -519,16 +519,16 @@ class Builder {
       case 3: {
         auto node = Make<TSQLExpressionBetween>(left.release());
         node->Negated = OptionalNot();
-        p_.Get(kwBetween);
+        FParser.Get(kwBetween);
         node->LowExpression = Expression().release();
-        p_.Get(kwAnd);
+        FParser.Get(kwAnd);
         node->HighExpression = Expression().release();
         return node;
       }
       default: {
         bool negated = OptionalNot();
-        p_.Get(kwIn);
-        p_.Get(syLParen);
+        FParser.Get(kwIn);
+        FParser.Get(syLParen);
         Owned<TSQLExpressionItem> result;
         if (Choice() == 0) {
           auto node = Make<TSQLExpressionInSubQuery>(left.release());
@@ -541,37 +541,37 @@ class Builder {
           node->Values = ExpressionsList().release();
           result = std::move(node);
         }
-        p_.Get(syRParen);
+        FParser.Get(syRParen);
         return result;
       }
     }
   }
 
   Owned<TSQLOperator> ComparisonOperator() {
-    const RuleScope scope(p_, comparisonOperator);
+    const RuleScope scope(FParser, comparisonOperator);
     Choice();
-    return Make<TSQLOperator>(p_.GetIn({syEqual, syNotEqual, syBangEqual, syLessEqual, syNotGreater, syLess,
+    return Make<TSQLOperator>(FParser.GetIn({syEqual, syNotEqual, syBangEqual, syLessEqual, syNotGreater, syLess,
                                         syGreaterEqual, syNotLess, syGreater})
                                   .val);
   }
 
   Owned<TSQLExpressionItem> CompWithSet(Owned<TSQLExpressionItem> left, Owned<TSQLOperator> op) {
-    const RuleScope scope(p_, expressionCompWithSet);
+    const RuleScope scope(FParser, expressionCompWithSet);
     auto node = Make<TSQLExpressionCompWithSubQuery>(left.release(), op.release());
     node->Quantifier = static_cast<uint8_t>(Choice());
-    p_.GetIn({kwAll, kwSome, kwAny});
-    p_.Get(syLParen);
+    FParser.GetIn({kwAll, kwSome, kwAny});
+    FParser.Get(syLParen);
     node->SubQuery = Statement<TSQLSubSelectStatement>().release();
-    p_.Get(syRParen);
+    FParser.Get(syRParen);
     return node;
   }
 
   Owned<TSQLExpressionsList> ExpressionsList() {
-    const RuleScope scope(p_, expressionsList);
+    const RuleScope scope(FParser, expressionsList);
     auto list = Make<TSQLExpressionsList>();
     list->Add(Expression().release());
     while (Repeats()) {
-      p_.Get(syComma);
+      FParser.Get(syComma);
       list->Add(Expression().release());
     }
     return list;
@@ -579,13 +579,13 @@ class Builder {
 
   // ---- value expressions ----
   Owned<TSQLExpressionItem> Expression() {
-    const RuleScope scope(p_, expression);
-    const RuleScope add(p_, expressionAdd);
+    const RuleScope scope(FParser, expression);
+    const RuleScope add(FParser, expressionAdd);
     return BinaryChain([this] { return ExpressionFactor(); });
   }
 
   Owned<TSQLExpressionItem> ExpressionFactor() {
-    const RuleScope scope(p_, expressionFactor);
+    const RuleScope scope(FParser, expressionFactor);
     return BinaryChain([this] { return ExpressionUnary(); });
   }
 
@@ -595,7 +595,7 @@ class Builder {
     Owned<TSQLExpressionItem> result = operand();
     while (Repeats()) {
       Choice();
-      auto op = Make<TSQLOperator>(p_.GetIn({syPlus, syMinus, syStar, sySlash, syPercent}).val);
+      auto op = Make<TSQLOperator>(FParser.GetIn({syPlus, syMinus, syStar, sySlash, syPercent}).val);
       auto node = Make<TSQLExpressionOperatorBinary>(result.release(), op.release());
       node->RightExpression = operand().release();
       result = std::move(node);
@@ -604,22 +604,22 @@ class Builder {
   }
 
   Owned<TSQLExpressionItem> ExpressionUnary() {
-    const RuleScope scope(p_, expressionUnary);
+    const RuleScope scope(FParser, expressionUnary);
     if (Choice() != 0) return ExpressionTerm();
     Choice();
-    auto node = Make<TSQLExpressionOperatorPrefix>(p_.GetIn({syMinus, syPlus, syTilde}).val);
+    auto node = Make<TSQLExpressionOperatorPrefix>(FParser.GetIn({syMinus, syPlus, syTilde}).val);
     node->Expression = ExpressionUnary().release();
     return node;
   }
 
   Owned<TSQLExpressionItem> ExpressionTerm() {
-    const RuleScope scope(p_, expressionTerm);
+    const RuleScope scope(FParser, expressionTerm);
     switch (Choice()) {
       case 0: {
-        p_.Get(syLParen);
+        FParser.Get(syLParen);
         auto brackets = Make<TSQLExpressionBrackets>();
         brackets->Expression = Expression().release();
-        p_.Get(syRParen);
+        FParser.Get(syRParen);
         return brackets;
       }
       case 1:
@@ -637,10 +637,10 @@ class Builder {
         return function;
       }
       case 5: {
-        p_.Get(syLParen);
+        FParser.Get(syLParen);
         auto select = Make<TSQLExpressionSelect>();
         select->SubQuery = Statement<TSQLSubSelectStatement>().release();
-        p_.Get(syRParen);
+        FParser.Get(syRParen);
         return select;
       }
       case 6:
@@ -654,41 +654,41 @@ class Builder {
 
   // Alternative 3 is the rule stringLiteral, the others are single tokens.
   Owned<TSQLExpressionItem> Constant() {
-    const RuleScope scope(p_, constant);
+    const RuleScope scope(FParser, constant);
     if (Choice() == 3) return Make<TSQLExpressionConstant>(Variant(StringLiteral()));
-    return Make<TSQLExpressionConstant>(Variant(p_.GetIn({_integer, _Real, kwNull, _HexLiteral, _ODBCDateTime, _PrefixedStringLiteral}).val));
+    return Make<TSQLExpressionConstant>(Variant(FParser.GetIn({_integer, _Real, kwNull, _HexLiteral, _ODBCDateTime, _PrefixedStringLiteral}).val));
   }
 
   Owned<TSQLExpressionItem> ParameterlessFunction() {
-    const RuleScope scope(p_, parameterlessFunction);
+    const RuleScope scope(FParser, parameterlessFunction);
     Choice();
     auto function = Make<TSQLExpressionParameterlessFunction>();
-    function->Name = p_.GetIn({kwCurrentTimestamp, kwCurrentUser, kwSessionUser, kwSystemUser}).val;
+    function->Name = FParser.GetIn({kwCurrentTimestamp, kwCurrentUser, kwSessionUser, kwSystemUser}).val;
     return function;
   }
 
   Owned<TSQLExpressionItem> Aggregate() {
-    const RuleScope scope(p_, SQLAggregateFunction);
+    const RuleScope scope(FParser, SQLAggregateFunction);
     if (Choice() == 0) {
       Choice();
-      std::string name = p_.GetIn({kwAvg, kwMax, kwMin, kwSum}).val;
-      p_.Get(syLParen);
+      std::string name = FParser.GetIn({kwAvg, kwMax, kwMin, kwSum}).val;
+      FParser.Get(syLParen);
       Owned<TSQLExpressionItem> node = AggregateArgument(name);
-      p_.Get(syRParen);
+      FParser.Get(syRParen);
       return node;
     }
-    std::string name = p_.Get(kwCount).val;
-    p_.Get(syLParen);
+    std::string name = FParser.Get(kwCount).val;
+    FParser.Get(syLParen);
     Owned<TSQLExpressionItem> node;
     if (Choice() == 0) {
-      p_.Get(syStar);
+      FParser.Get(syStar);
       auto star = Make<TSQLExpressionAggregate>();
       star->Name = name;
       node = std::move(star);
     } else {
       node = AggregateArgument(name);
     }
-    p_.Get(syRParen);
+    FParser.Get(syRParen);
     return node;
   }
 
@@ -698,71 +698,71 @@ class Builder {
     node->Name = name;
     if (Taken()) {
       node->Distinct = Choice() == 1 ? 1 : 0;
-      p_.GetIn({kwAll, kwDistinct});
+      FParser.GetIn({kwAll, kwDistinct});
     }
     node->Param = Expression().release();
     return node;
   }
 
   Owned<TSQLExpressionItem> CaseFunction() {
-    const RuleScope scope(p_, caseFunction);
-    p_.Get(kwCase);
+    const RuleScope scope(FParser, caseFunction);
+    FParser.Get(kwCase);
     auto node = Make<TSQLExpressionCaseFunction>();
     const bool searched = Choice() == 1;
     if (!searched) node->CaseExpression = Expression().release();
     do {
-      p_.Get(kwWhen);
+      FParser.Get(kwWhen);
       auto item = Make<TSQLCaseFunctionItem>();
       item->WhenExpression = (searched ? ExpressionLogical() : Expression()).release();
-      p_.Get(kwThen);
+      FParser.Get(kwThen);
       item->ThenExpression = Expression().release();
       node->Add(item.release());
     } while (Repeats());
     if (Taken()) {
-      p_.Get(kwElse);
+      FParser.Get(kwElse);
       node->ElseExpression = Expression().release();
     }
-    p_.Get(kwEnd);
+    FParser.Get(kwEnd);
     return node;
   }
 
   Owned<TSQLExpressionItem> CastFunction() {
-    const RuleScope scope(p_, castFunction);
-    p_.Get(kwCast);
-    p_.Get(syLParen);
+    const RuleScope scope(FParser, castFunction);
+    FParser.Get(kwCast);
+    FParser.Get(syLParen);
     auto node = Make<TSQLExpressionCast>();
     node->Expression = Expression().release();
-    p_.Get(kwAs);
+    FParser.Get(kwAs);
     node->CastType = SQLType().release();
-    p_.Get(syRParen);
+    FParser.Get(syRParen);
     return node;
   }
 
   // ---- data types ----
   Owned<TSQLType> SQLType() {
-    const RuleScope scope(p_, sql92::SQLType);
+    const RuleScope scope(FParser, sql92::SQLType);
     if (Choice() == 0) return SQLTypeUser();
     auto type = Make<TSQLTypeBuiltIn>();
     const int form = Choice();
     if (form == 0) {
-      const RuleScope oneWord(p_, SQLType1word);
+      const RuleScope oneWord(FParser, SQLType1word);
       Choice();
-      type->AddName(p_.Get().val);
-      if (p_.CurrentToken->kind == kwDouble) type->AddName(p_.Get(kwPrecision).val);
+      type->AddName(FParser.Get().val);
+      if (FParser.CurrentToken->kind == kwDouble) type->AddName(FParser.Get(kwPrecision).val);
       return type;
     }
     // Forms 1 to 16 pass their words in lower case.
     auto word = [&](int32_t kind) {
-      p_.Get(kind);
+      FParser.Get(kind);
       type->AddName(std::string(KindText(kind)));
     };
     // Sizes and scales are integer tokens within the 32-bit range: the way
     // calculation admitted no other.
     auto size = [&] {
-      p_.Get(syLParen);
+      FParser.Get(syLParen);
       type->HasSize = true;
-      type->Size = StrToInt(p_.Get(_integer).val);
-      p_.Get(syRParen);
+      type->Size = StrToInt(FParser.Get(_integer).val);
+      FParser.Get(syRParen);
     };
     auto zone = [&](int32_t withOrWithout) {
       if (Taken()) size();
@@ -789,15 +789,15 @@ class Builder {
       case 9:
       case 10:
         word(form == 9 ? kwNumeric : kwDecimal);
-        p_.Get(syLParen);
+        FParser.Get(syLParen);
         type->HasSize = true;
-        type->Size = StrToInt(p_.Get(_integer).val);
+        type->Size = StrToInt(FParser.Get(_integer).val);
         if (Taken()) {
-          p_.Get(syComma);
+          FParser.Get(syComma);
           type->HasScale = true;
-          type->Scale = StrToInt(p_.Get(_integer).val);
+          type->Scale = StrToInt(FParser.Get(_integer).val);
         }
-        p_.Get(syRParen);
+        FParser.Get(syRParen);
         break;
       case 12:
       case 13:
@@ -818,13 +818,13 @@ class Builder {
   }
 
   Owned<TSQLType> SQLTypeUser() {
-    const RuleScope scope(p_, sql92::SQLTypeUser);
+    const RuleScope scope(FParser, sql92::SQLTypeUser);
     auto type = Make<TSQLTypeUser>();
     auto name = Make<TSQLQualifiedName>();
     std::vector<std::string> names;
     if (Taken()) {
       names.push_back(Identifier());
-      p_.Get(syDot);
+      FParser.Get(syDot);
     }
     names.push_back(Identifier());
     for (const std::string& part : names) name->AddName(part);
@@ -835,14 +835,14 @@ class Builder {
  private:
   template <class T, class... Args>
   Owned<T> Make(Args&&... args) {
-    return Owned<T>(New<T>(sp_, std::forward<Args>(args)...));
+    return Owned<T>(New<T>(FSyntaxProvider, std::forward<Args>(args)...));
   }
-  int32_t Choice() { return p_.NextChoice(); }
-  bool Taken() { return p_.NextChoice() == 1; }
-  bool Repeats() { return p_.NextChoice() == 1; }
+  int32_t Choice() { return FParser.NextChoice(); }
+  bool Taken() { return FParser.NextChoice() == 1; }
+  bool Repeats() { return FParser.NextChoice() == 1; }
 
-  TvnBaseParser& p_;
-  TastSyntaxProvider* sp_;
+  TvnBaseParser& FParser;
+  TastSyntaxProvider* FSyntaxProvider;
 };
 
 void RuleWayCalc(TvnBaseParser& parser, TvnWayList& ways, Rule rule) {

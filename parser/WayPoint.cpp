@@ -20,7 +20,7 @@ class RecordPool {
   RecordPool& operator=(const RecordPool&) = delete;
   ~RecordPool() {
     leftRecords.fetch_add(Live, std::memory_order_relaxed);
-    for (void* chunk : chunks_) ::operator delete(chunk);
+    for (void* chunk : FChunks) ::operator delete(chunk);
   }
 
   // Records of this thread alive now, and made so far.
@@ -29,19 +29,19 @@ class RecordPool {
 
   void* Take() {
     void* block;
-    if (free_ != nullptr) {
-      block = free_;
-      free_ = free_->Next;
+    if (FFree != nullptr) {
+      block = FFree;
+      FFree = FFree->Next;
     } else {
-      if (used_ == kBlocksPerChunk) {
-        if (nextChunk_ == chunks_.size()) {
-          chunks_.reserve(chunks_.size() + 1);
-          chunks_.push_back(::operator new(kBlocksPerChunk * kBlockSize));
+      if (FUsed == kBlocksPerChunk) {
+        if (FNextChunk == FChunks.size()) {
+          FChunks.reserve(FChunks.size() + 1);
+          FChunks.push_back(::operator new(kBlocksPerChunk * kBlockSize));
         }
-        carved_ = static_cast<char*>(chunks_[nextChunk_++]);
-        used_ = 0;
+        FCarved = static_cast<char*>(FChunks[FNextChunk++]);
+        FUsed = 0;
       }
-      block = carved_ + kBlockSize * used_++;
+      block = FCarved + kBlockSize * FUsed++;
     }
     ++Live;
     ++Made;
@@ -52,19 +52,19 @@ class RecordPool {
   // heap, so that one large parse does not keep its records' memory.
   void Trim() {
     if (Live != 0) return;
-    for (size_t i = kRetainedChunks; i < chunks_.size(); ++i) ::operator delete(chunks_[i]);
-    if (chunks_.size() > kRetainedChunks) chunks_.resize(kRetainedChunks);
-    chunks_.shrink_to_fit();
-    free_ = nullptr;
-    nextChunk_ = 0;
-    used_ = kBlocksPerChunk;
+    for (size_t i = kRetainedChunks; i < FChunks.size(); ++i) ::operator delete(FChunks[i]);
+    if (FChunks.size() > kRetainedChunks) FChunks.resize(kRetainedChunks);
+    FChunks.shrink_to_fit();
+    FFree = nullptr;
+    FNextChunk = 0;
+    FUsed = kBlocksPerChunk;
   }
 
   void Give(void* block) {
     --Live;
     auto* freed = static_cast<FreeBlock*>(block);
-    freed->Next = free_;
-    free_ = freed;
+    freed->Next = FFree;
+    FFree = freed;
   }
 
  private:
@@ -76,13 +76,13 @@ class RecordPool {
   // Chunks stay below the size the C heap maps separately.
   static constexpr size_t kBlocksPerChunk = 1024;
   static constexpr size_t kRetainedChunks = 4;
-  std::vector<void*> chunks_;
+  std::vector<void*> FChunks;
   // The chunk being carved, the blocks taken from it, and the next chunk to
   // carve.
-  char* carved_ = nullptr;
-  size_t used_ = kBlocksPerChunk;
-  size_t nextChunk_ = 0;
-  FreeBlock* free_ = nullptr;
+  char* FCarved = nullptr;
+  size_t FUsed = kBlocksPerChunk;
+  size_t FNextChunk = 0;
+  FreeBlock* FFree = nullptr;
 };
 
 RecordPool& Pool() {
@@ -105,8 +105,8 @@ void TvnWayPoint::operator delete(void* record, size_t size) noexcept {
 
 TvnWayPoint::TvnWayPoint(TvnWayPoint* parent) : Parent(parent) {
   if (parent != nullptr) {
-    nextSibling_ = parent->firstChild_;
-    parent->firstChild_ = this;
+    FNextSibling = parent->FFirstChild;
+    parent->FFirstChild = this;
     TokenIndex = parent->TokenIndex;
   }
 }
@@ -117,15 +117,15 @@ TvnWayPoint::TvnWayPoint(TvnWayPoint* parent) : Parent(parent) {
 // below go straight back to the pool.
 TvnWayPoint::~TvnWayPoint() {
   RecordPool& pool = Pool();
-  TvnWayPoint* pending = firstChild_;
+  TvnWayPoint* pending = FFirstChild;
   while (pending != nullptr) {
     TvnWayPoint* record = pending;
-    pending = record->nextSibling_;
-    if (record->firstChild_ != nullptr) {
-      TvnWayPoint* last = record->firstChild_;
-      while (last->nextSibling_ != nullptr) last = last->nextSibling_;
-      last->nextSibling_ = pending;
-      pending = record->firstChild_;
+    pending = record->FNextSibling;
+    if (record->FFirstChild != nullptr) {
+      TvnWayPoint* last = record->FFirstChild;
+      while (last->FNextSibling != nullptr) last = last->FNextSibling;
+      last->FNextSibling = pending;
+      pending = record->FFirstChild;
     }
     pool.Give(record);
   }
@@ -134,12 +134,12 @@ TvnWayPoint::~TvnWayPoint() {
 int64_t TvnWayPoint::GetCount() const {
   int64_t count = 0;
   std::vector<const TvnWayPoint*> pending;
-  for (const TvnWayPoint* child = firstChild_; child != nullptr; child = child->nextSibling_) pending.push_back(child);
+  for (const TvnWayPoint* child = FFirstChild; child != nullptr; child = child->FNextSibling) pending.push_back(child);
   while (!pending.empty()) {
     const TvnWayPoint* record = pending.back();
     pending.pop_back();
     ++count;
-    for (const TvnWayPoint* child = record->firstChild_; child != nullptr; child = child->nextSibling_)
+    for (const TvnWayPoint* child = record->FFirstChild; child != nullptr; child = child->FNextSibling)
       pending.push_back(child);
   }
   return count;
@@ -152,7 +152,7 @@ int32_t TvnWayPoint::GetDepth() const {
     auto [record, depth] = pending.back();
     pending.pop_back();
     deepest = std::max(deepest, depth);
-    for (const TvnWayPoint* child = record->firstChild_; child != nullptr; child = child->nextSibling_)
+    for (const TvnWayPoint* child = record->FFirstChild; child != nullptr; child = child->FNextSibling)
       pending.emplace_back(child, depth + 1);
   }
   return deepest;
@@ -163,11 +163,11 @@ void TvnWayPoint::RemoveFromParent() {
   TvnWayPoint* record = this;
   for (;;) {
     TvnWayPoint* parent = record->Parent;
-    TvnWayPoint** link = &parent->firstChild_;
-    while (*link != nullptr && *link != record) link = &(*link)->nextSibling_;
-    if (*link == record) *link = record->nextSibling_;
+    TvnWayPoint** link = &parent->FFirstChild;
+    while (*link != nullptr && *link != record) link = &(*link)->FNextSibling;
+    if (*link == record) *link = record->FNextSibling;
     record->Parent = nullptr;
-    record->nextSibling_ = nullptr;
+    record->FNextSibling = nullptr;
     delete record;
     if (parent->HasChildren() || parent->Kept || parent->Held || parent->Parent == nullptr) return;
     record = parent;

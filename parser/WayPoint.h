@@ -40,7 +40,7 @@ class TvnWayPoint {
   // from this record down (1 for a leaf).
   int64_t GetCount() const;
   int32_t GetDepth() const;
-  bool HasChildren() const { return firstChild_ != nullptr; }
+  bool HasChildren() const { return FFirstChild != nullptr; }
   // Unlinks this record from its parent and frees it with everything below,
   // and so every record above that led only to it, up to the first one that
   // continues otherwise, is kept or held. A kept record stays where it is,
@@ -59,8 +59,8 @@ class TvnWayPoint {
  private:
   // The children form a list from the newest: a way that fails is usually
   // the newest child of its parent.
-  TvnWayPoint* firstChild_ = nullptr;
-  TvnWayPoint* nextSibling_ = nullptr;
+  TvnWayPoint* FFirstChild = nullptr;
+  TvnWayPoint* FNextSibling = nullptr;
 };
 
 // The live ways at one point of the grammar; removing a way from a list

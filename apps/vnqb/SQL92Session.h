@@ -5,13 +5,13 @@
 
 class SQL92Session {
  public:
-  SQL92Session() : provider_(New<TastSQL92SyntaxProvider>()) {}
-  ~SQL92Session() { provider_->Free(); }
+  SQL92Session() : FProvider(New<TastSQL92SyntaxProvider>()) {}
+  ~SQL92Session() { FProvider->Free(); }
   SQL92Session(const SQL92Session&) = delete;
   SQL92Session& operator=(const SQL92Session&) = delete;
 
-  TastSyntaxProvider* Provider() const { return provider_; }
+  TastSyntaxProvider* Provider() const { return FProvider; }
 
  private:
-  TastSQL92SyntaxProvider* provider_;
+  TastSQL92SyntaxProvider* FProvider;
 };

@@ -17,8 +17,8 @@ namespace {
 
 class SQL92Dialect : public ::testing::Test {
  protected:
-  SQL92Dialect() : provider_(New<TastSQL92SyntaxProvider>()) {}
-  ~SQL92Dialect() override { provider_->Free(); }
+  SQL92Dialect() : FProvider(New<TastSQL92SyntaxProvider>()) {}
+  ~SQL92Dialect() override { FProvider->Free(); }
 
   static std::string Joined(const TStringList& list) {
     std::string text;
@@ -26,33 +26,33 @@ class SQL92Dialect : public ::testing::Test {
     return text;
   }
 
-  TastSQL92SyntaxProvider* provider_;
+  TastSQL92SyntaxProvider* FProvider;
 };
 
 TEST_F(SQL92Dialect, DeclaresEveryCapabilityAndQuotesWithDoubleQuotes) {
-  EXPECT_TRUE(provider_->IsSupportViews());
-  EXPECT_TRUE(provider_->IsSupportUnions());
-  EXPECT_TRUE(provider_->IsSupportBracketsInUnions());
-  EXPECT_TRUE(provider_->IsSupportDerivedTables());
-  EXPECT_TRUE(provider_->IsSupportSubQueryUnions());
-  EXPECT_TRUE(provider_->IsSupportSubQueryBracketsInUnions());
-  EXPECT_TRUE(provider_->IsSupportSubQueryDerivedTables());
-  EXPECT_FALSE(provider_->IsUniversalExpressions());
-  EXPECT_EQ(provider_->GetQuoteBegin(), "\"");
-  EXPECT_EQ(provider_->GetQuoteEnd(), "\"");
+  EXPECT_TRUE(FProvider->IsSupportViews());
+  EXPECT_TRUE(FProvider->IsSupportUnions());
+  EXPECT_TRUE(FProvider->IsSupportBracketsInUnions());
+  EXPECT_TRUE(FProvider->IsSupportDerivedTables());
+  EXPECT_TRUE(FProvider->IsSupportSubQueryUnions());
+  EXPECT_TRUE(FProvider->IsSupportSubQueryBracketsInUnions());
+  EXPECT_TRUE(FProvider->IsSupportSubQueryDerivedTables());
+  EXPECT_FALSE(FProvider->IsUniversalExpressions());
+  EXPECT_EQ(FProvider->GetQuoteBegin(), "\"");
+  EXPECT_EQ(FProvider->GetQuoteEnd(), "\"");
 }
 
 TEST_F(SQL92Dialect, AggregateListsReplaceWhatTheListHeld) {
   TStringList list;
   list.Add("old");
-  provider_->GetStarAggregateNames(&list);
+  FProvider->GetStarAggregateNames(&list);
   EXPECT_EQ(Joined(list), "Count");
-  provider_->Get1ParamAggregateNames(&list);
+  FProvider->Get1ParamAggregateNames(&list);
   EXPECT_EQ(list.Count(), 0);
   list.Add("old");
-  provider_->GetPrefixed1ParamAggregateNames(&list);
+  FProvider->GetPrefixed1ParamAggregateNames(&list);
   EXPECT_EQ(Joined(list), "Avg,Count,Max,Min,Sum");
-  provider_->GetComparisonOperators(&list);
+  FProvider->GetComparisonOperators(&list);
   EXPECT_EQ(Joined(list), "=,>,>=,<,<=,<>");
 }
 
@@ -63,22 +63,22 @@ TEST_F(SQL92Dialect, ReservedWordsAreTheKeywordsThatCannotBeNames) {
   } kCases[] = {{"select", true}, {"Order", true}, {"DATE", true},     {"count", true},  {"left", true},
                 {"varying", true}, {"name", false}, {"TYPE", false},   {"data", false},  {"unnamed", false},
                 {"orders", false}, {"", false},     {"select1", false}, {"\"select\"", false}};
-  for (const auto& c : kCases) EXPECT_EQ(provider_->IsReservedWord(c.name), c.reserved) << c.name;
+  for (const auto& c : kCases) EXPECT_EQ(FProvider->IsReservedWord(c.name), c.reserved) << c.name;
 }
 
 TEST_F(SQL92Dialect, EntryPointsReturnTheirNodeOrRaiseTheirMessage) {
-  TSQLSelectStatement* statement = provider_->ParseSelect("SELECT a FROM t");
+  TSQLSelectStatement* statement = FProvider->ParseSelect("SELECT a FROM t");
   ASSERT_NE(statement, nullptr);
   EXPECT_EQ(statement->GetSimpleSQL(), "SELECT a FROM t");
   FreeNode(statement);
 
-  TSQLDatabaseObject* object = provider_->ParseObjectName("db..tbl");
+  TSQLDatabaseObject* object = FProvider->ParseObjectName("db..tbl");
   ASSERT_NE(object, nullptr);
   EXPECT_EQ(object->GetCount(), 3);
   EXPECT_EQ(object->GetNames(1), "");
   FreeNode(object);
 
-  TSQLExpressionItem* criteria = provider_->ParseLogicalExpression("> 5", false);
+  TSQLExpressionItem* criteria = FProvider->ParseLogicalExpression("> 5", false);
   ASSERT_NE(criteria, nullptr);
   FreeNode(criteria);
 
@@ -86,11 +86,11 @@ TEST_F(SQL92Dialect, EntryPointsReturnTheirNodeOrRaiseTheirMessage) {
     const char* message;
     std::function<void()> parse;
   } kFailures[] = {
-      {"Bad SELECT statement", [&] { provider_->ParseSelect("SELECT a FROM t;"); }},
-      {"Bad expression", [&] { provider_->ParseExpression("a +", nullptr); }},
-      {"Bad object name", [&] { provider_->ParseObjectName("a.b.c.d.e"); }},
-      {"Bad logical expression", [&] { provider_->ParseLogicalExpression("> 5", true); }},
-      {"Bad select item", [&] { provider_->ParseSelectItem("a AS"); }},
+      {"Bad SELECT statement", [&] { FProvider->ParseSelect("SELECT a FROM t;"); }},
+      {"Bad expression", [&] { FProvider->ParseExpression("a +", nullptr); }},
+      {"Bad object name", [&] { FProvider->ParseObjectName("a.b.c.d.e"); }},
+      {"Bad logical expression", [&] { FProvider->ParseLogicalExpression("> 5", true); }},
+      {"Bad select item", [&] { FProvider->ParseSelectItem("a AS"); }},
   };
   for (const auto& failure : kFailures) {
     try {
@@ -113,11 +113,11 @@ TEST_F(SQL92Dialect, ReservedWordNamesArePrintedQuoted) {
     const char* printed;
   } kCases[] = {{"order", "\"order\""}, {"Select", "\"Select\""}, {"orders", "orders"}};
   for (const auto& c : kCases) {
-    TSQLFromObject* source = provider_->CreateSQLFromObject(c.name, "");
+    TSQLFromObject* source = FProvider->CreateSQLFromObject(c.name, "");
     const std::string printed = source->GetSimpleSQL();
     FreeNode(source);
     EXPECT_EQ(printed, c.printed) << c.name;
-    TSQLSelectStatement* statement = provider_->ParseSelect("SELECT * FROM " + printed);
+    TSQLSelectStatement* statement = FProvider->ParseSelect("SELECT * FROM " + printed);
     EXPECT_NE(statement, nullptr) << printed;
     if (statement) FreeNode(statement);
   }

@@ -50,7 +50,7 @@ std::vector<Input> Inputs() {
         inputs.push_back({TvnParseEntry::Select, text});
     for (const char* text : {"a", "s.t", "c.s.t", "srv.c.s.t", "srv..s.t", "[a b].\"c\""})
         inputs.push_back({TvnParseEntry::ObjectName, text});
-    for (const char* text : {"1 + 2 * 3 - -4 / 5 % 6", "((SELECT 1))", "CAST(a AS s.t)"})
+    for (const char* text : {"1 + 2 * 3 - -4 / 5 % 6", "((SELECT 1))", "CAST(a AS s.t)", "X'41' + b'01' + N'a'"})
         inputs.push_back({TvnParseEntry::Expression, text});
     for (const char* text : {"*", "t.*", "a = 1", "'a' = 1", "a AS b", "a 'b'"})
         inputs.push_back({TvnParseEntry::SelectItem, text});
@@ -155,11 +155,11 @@ void CollectDecisions(Element e, const std::string& place, std::vector<std::pair
 // std::runtime_error when the way does not fit the grammar.
 class GrammarWalk {
 public:
-    GrammarWalk(const std::vector<int16_t>& way, const TvnBaseScanner& scanner) : way_(way), scanner_(scanner) {}
+    GrammarWalk(const std::vector<int16_t>& way, const TvnBaseScanner& scanner) : FWay(way), FScanner(scanner) {}
 
     void Entry(int32_t rule) {
         Enter(rule);
-        if (wayIndex_ + 1 != static_cast<int32_t>(way_.size()) || tokenIndex_ + 2 != scanner_.TokenCount())
+        if (FWayIndex + 1 != static_cast<int32_t>(FWay.size()) || FTokenIndex + 2 != FScanner.TokenCount())
             throw std::runtime_error("the grammar ends before the chosen way");
     }
 
@@ -168,28 +168,28 @@ public:
 
 private:
     void Enter(int32_t rule) {
-        const int32_t outer = rule_;
-        rule_ = rule;
-        Marks.push_back({rule, true, wayIndex_, tokenIndex_});
+        const int32_t outer = FRule;
+        FRule = rule;
+        Marks.push_back({rule, true, FWayIndex, FTokenIndex});
         Walk(Grammar().Body(rule));
-        Marks.push_back({rule, false, wayIndex_, tokenIndex_});
-        rule_ = outer;
+        Marks.push_back({rule, false, FWayIndex, FTokenIndex});
+        FRule = outer;
     }
 
     int16_t Choose(Element e, size_t choices) {
-        if (++wayIndex_ >= static_cast<int32_t>(way_.size())) throw std::runtime_error("the chosen way ends early");
-        const int16_t choice = way_[wayIndex_];
+        if (++FWayIndex >= static_cast<int32_t>(FWay.size())) throw std::runtime_error("the chosen way ends early");
+        const int16_t choice = FWay[FWayIndex];
         if (choice < 0 || static_cast<size_t>(choice) >= choices)
             throw std::runtime_error("choice " + std::to_string(choice) + " out of range at " + Notation(e));
-        Decisions.push_back({rule_, {e, choice}});
+        Decisions.push_back({FRule, {e, choice}});
         return choice;
     }
 
     void Walk(Element e) {
         switch (e->Kind) {
             case TvnElementKind::Terminal:
-                if (scanner_.GetToken(++tokenIndex_).kind != e->Value)
-                    throw std::runtime_error("token " + scanner_.GetToken(tokenIndex_).val + " where " + Notation(e) +
+                if (FScanner.GetToken(++FTokenIndex).kind != e->Value)
+                    throw std::runtime_error("token " + FScanner.GetToken(FTokenIndex).val + " where " + Notation(e) +
                                              " stands");
                 break;
             case TvnElementKind::Rule:
@@ -215,11 +215,11 @@ private:
         }
     }
 
-    const std::vector<int16_t>& way_;
-    const TvnBaseScanner& scanner_;
-    int32_t wayIndex_ = 0;  // the root record is read before the entry rule
-    int32_t tokenIndex_ = -1;
-    int32_t rule_ = -1;
+    const std::vector<int16_t>& FWay;
+    const TvnBaseScanner& FScanner;
+    int32_t FWayIndex = 0;  // the root record is read before the entry rule
+    int32_t FTokenIndex = -1;
+    int32_t FRule = -1;
 };
 
 int32_t EntryRule(TvnParseEntry entry) {

@@ -67,13 +67,13 @@ WayResult Calculate(const TvnGrammar& grammar, const TvnGrammarElement* element,
 
 class Framework : public ::testing::Test {
  protected:
-  void SetUp() override { grammar_.Define(0, "unused", grammar_.Terminal(_NonQuotedIdentifier)); }
-  TvnGrammar::E A() { return grammar_.Terminal(_NonQuotedIdentifier); }
-  TvnGrammar grammar_;
+  void SetUp() override { FGrammar.Define(0, "unused", FGrammar.Terminal(_NonQuotedIdentifier)); }
+  TvnGrammar::E A() { return FGrammar.Terminal(_NonQuotedIdentifier); }
+  TvnGrammar FGrammar;
 };
 
 TEST_F(Framework, ChoiceAmongCompleteParses) {
-  TvnGrammar& g = grammar_;
+  TvnGrammar& g = FGrammar;
   const struct {
     const char* name;
     TvnGrammar::E element;
@@ -103,7 +103,7 @@ TEST_F(Framework, ChoiceAmongCompleteParses) {
 }
 
 TEST_F(Framework, ErrorTokenIsTheFurthestFailedTerminalOrTheFirstToken) {
-  TvnGrammar& g = grammar_;
+  TvnGrammar& g = FGrammar;
   // a "," a fails at the third token; a look-ahead test raises nothing.
   const TvnGrammar::E sequence = g.Seq({A(), g.Terminal(syComma), A()});
   const TvnGrammar::E punctuation = g.Alt({g.Terminal(syComma), g.Terminal(sySemicolon)});
@@ -118,13 +118,13 @@ TEST_F(Framework, ErrorTokenIsTheFurthestFailedTerminalOrTheFirstToken) {
 
 // A braced token kind passed to a repetition is its stop set, never flags.
 TEST_F(Framework, BracedTokenKindIsAFollowSet) {
-  const TvnGrammarElement* list = grammar_.Iter(A(), {syComma});
+  const TvnGrammarElement* list = FGrammar.Iter(A(), {syComma});
   EXPECT_EQ(list->Flags, efFollowTest);
   EXPECT_TRUE(list->Follow.Contains(syComma));
 }
 
 TEST_F(Framework, MergingKeepsAmbiguityLinear) {
-  TvnGrammar& g = grammar_;
+  TvnGrammar& g = FGrammar;
   // { (a | a) }: every word doubles the ways unless ways at one token merge.
   const TvnGrammar::E element = g.Iter(g.Alt({A(), A()}));
   g.Complete();

@@ -43,7 +43,7 @@ std::string TreeText(TastExtender* node) {
 
 OwnedTree SQL92ParseTest::Parse(TvnParseEntry entry, const std::string& text, const TvnParseOptions& options) {
   return OwnedTree(
-      vnParseText(provider_, *provider_->GetScannerClass(), *provider_->GetParserClass(), text, entry, options));
+      vnParseText(FProvider, *FProvider->GetScannerClass(), *FProvider->GetParserClass(), text, entry, options));
 }
 
 ParseOutcome SQL92ParseTest::Outcome(TvnParseEntry entry, const std::string& text, const TvnParseOptions& options) {

@@ -35,8 +35,8 @@ struct ParseOutcome {
 
 class SQL92ParseTest : public ::testing::Test {
  protected:
-  SQL92ParseTest() : provider_(New<TastSQL92SyntaxProvider>()) {}
-  ~SQL92ParseTest() override { provider_->Free(); }
+  SQL92ParseTest() : FProvider(New<TastSQL92SyntaxProvider>()) {}
+  ~SQL92ParseTest() override { FProvider->Free(); }
 
   OwnedTree Parse(TvnParseEntry entry, const std::string& text, const TvnParseOptions& options = {});
   ParseOutcome Outcome(TvnParseEntry entry, const std::string& text, const TvnParseOptions& options = {});
@@ -45,7 +45,7 @@ class SQL92ParseTest : public ::testing::Test {
   // The single-line text of a parse.
   std::string Print(TvnParseEntry entry, const std::string& text, const TvnParseOptions& options = {});
 
-  TastSQL92SyntaxProvider* provider_;
+  TastSQL92SyntaxProvider* FProvider;
 
  private:
   ParseOutcome Run(TvnParseEntry entry, const std::string& text, const TvnParseOptions& options, bool render);

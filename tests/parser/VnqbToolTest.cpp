@@ -29,24 +29,24 @@ class VnqbTool : public ::testing::Test {
   void SetUp() override {
     std::string pattern = (std::filesystem::temp_directory_path() / "vnqb_tool_XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr) << pattern;
-    dir_ = pattern;
+    FDir = pattern;
   }
   void TearDown() override {
-    if (!dir_.empty()) std::filesystem::remove_all(dir_);
+    if (!FDir.empty()) std::filesystem::remove_all(FDir);
   }
 
   // Runs vnqb with args; the input text goes to standard input, or into a
   // file named input.sql that args may name.
   ToolRun Vnqb(const std::string& args, const std::string& input = "") {
-    const std::string in = dir_ + "/input.sql", out = dir_ + "/out", err = dir_ + "/err";
+    const std::string in = FDir + "/input.sql", out = FDir + "/out", err = FDir + "/err";
     std::ofstream(in, std::ios::binary) << input;
     const std::string command =
-        "cd '" + dir_ + "' && '" VNQB_PATH "' " + args + " < input.sql > '" + out + "' 2> '" + err + "'";
+        "cd '" + FDir + "' && '" VNQB_PATH "' " + args + " < input.sql > '" + out + "' 2> '" + err + "'";
     int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
   }
 
-  std::string dir_;
+  std::string FDir;
 };
 
 TEST_F(VnqbTool, TokensListKindLineColumnAndText) {
