@@ -48,7 +48,8 @@ class TastNode : public TastExtender {
   TastExtender* Extender = nullptr;
 
   // The slots of the node's children after the extender: those that its
-  // class and the class's ancestors declare with VNAST_CHILDREN.
+  // class and the class's ancestors declare with VNAST_CHILDREN, for looking
+  // at the children member by member.
   static constexpr std::array<TastChildSlot, 0> ChildSlotTable{};
   virtual std::span<const TastChildSlot> GetChildSlots() const { return ChildSlotTable; }
 
@@ -77,6 +78,15 @@ class TastNode : public TastExtender {
   void UpdateExtender();
   std::string GetSimpleSQL();
   bool EditProps(TObject* Owner);
+
+ protected:
+  // The work on the children in the slots, which VNAST_CHILDREN overrides in
+  // each class that declares children: appends the set children of the
+  // listed slots to List; frees the children of every slot; copies every
+  // slot from Source (SameClass: Source is of this node's class).
+  virtual void CollectChildren(TastChildList& /*List*/) {}
+  virtual void ReleaseChildren() {}
+  virtual void CopyChildren(const TastNode* /*Source*/, bool /*SameClass*/) {}
 };
 
 class TastNodeWithList : public TastNode {
