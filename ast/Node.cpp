@@ -148,11 +148,6 @@ void TastNode::Assign(const TPersistent* Source) {
   CopyChildren(source, source->ClassType() == ClassType());
 }
 
-void TastNode::GetMyChildren(TastChildList& List) {
-  if (Extender) List.push_back(Extender);
-  CollectChildren(List);
-}
-
 bool TastNode::EditPropsInternal(TastNode*, TObject*) { return false; }
 
 void TastNode::BuildSQL(TSQLBuilder* Builder, bool MultiLine) {

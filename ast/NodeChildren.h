@@ -55,7 +55,7 @@ bool IsChildLeftOut(const TastNode* Child);
 // One member of a node class that owns sub-nodes: a pointer to one sub-node
 // (T* C::*, may be null) or a list of them (std::vector<T*> C::*, entries
 // may be null). A node's slots (GetChildSlots) let its children be looked at
-// member by member; the node's own freeing, copying and listing do the same
+// member by member; the node's own listing, freeing and copying do the same
 // work through the methods VNAST_CHILDREN generates.
 struct TastChildSlot {
   // Appends the member's sub-nodes that are set to List.
@@ -218,21 +218,21 @@ constexpr std::array<TastChildSlot, N + M> TastJoinChildSlots(const std::array<T
 // for a reported child, TastUnlisted<&Self::Member>{} for one that is owned
 // but not reported. The node class then frees, copies and lists them; it
 // needs no destructor, Assign or GetMyChildren of its own for them. The list
-// gives the class's slot table and its overrides of TastNode's
-// CollectChildren, ReleaseChildren and CopyChildren, each of which does the
-// parent class's part first and then works on the class's own members with
-// inline code. Leaves the body in public access.
+// gives the class's slot table and its overrides of GetMyChildren and of
+// TastNode's ReleaseChildren and CopyChildren, each of which does the parent
+// class's part first and then works on the class's own members with inline
+// code. Leaves the body in public access.
 #define VNAST_CHILDREN(...)                                                                          \
  public:                                                                                             \
   static constexpr auto ChildSlotTable =                                                             \
       TastJoinChildSlots(inherited::ChildSlotTable, TastChildSlotsOf<__VA_ARGS__>());                \
   std::span<const TastChildSlot> GetChildSlots() const override { return ChildSlotTable; }           \
-                                                                                                     \
- protected:                                                                                          \
-  void CollectChildren(TastChildList& List) override {                                               \
-    inherited::CollectChildren(List);                                                                \
+  void GetMyChildren(TastChildList& List) override {                                                 \
+    inherited::GetMyChildren(List);                                                                  \
     vnast_children_detail::Members<__VA_ARGS__>::CollectListed(this, List);                          \
   }                                                                                                  \
+                                                                                                     \
+ protected:                                                                                          \
   void ReleaseChildren() override {                                                                  \
     inherited::ReleaseChildren();                                                                    \
     vnast_children_detail::Members<__VA_ARGS__>::ReleaseAll(this);                                   \
