@@ -109,7 +109,7 @@ void TastExtender::RefreshFieldsListRecursive(TvnBaseMetadataProvider* MetadataP
 TastNode::~TastNode() { FreeNode(Extender); }
 
 void TastNode::Destroy() {
-  for (const TastChildSlot& slot : GetChildSlots()) slot.Release(this);
+  ReleaseChildren();
   TastExtender::Destroy();
 }
 
@@ -145,14 +145,7 @@ void TastNode::Assign(const TPersistent* Source) {
   const auto* source = dynamic_cast<const TastNode*>(Source);
   if (!source) return;
   if (Extender && source->Extender) Extender->Assign(source->Extender);
-  const bool sameClass = source->ClassType() == ClassType();
-  for (const TastChildSlot& slot : GetChildSlots()) slot.Copy(this, source, sameClass);
-}
-
-void TastNode::GetMyChildren(TastChildList& List) {
-  if (Extender) List.push_back(Extender);
-  for (const TastChildSlot& slot : GetChildSlots())
-    if (slot.Listed) slot.Collect(this, List);
+  CopyChildren(source, source->ClassType() == ClassType());
 }
 
 bool TastNode::EditPropsInternal(TastNode*, TObject*) { return false; }

@@ -48,7 +48,8 @@ class TastNode : public TastExtender {
   TastExtender* Extender = nullptr;
 
   // The slots of the node's children after the extender: those that its
-  // class and the class's ancestors declare with VNAST_CHILDREN.
+  // class and the class's ancestors declare with VNAST_CHILDREN, for looking
+  // at the children member by member.
   static constexpr std::array<TastChildSlot, 0> ChildSlotTable{};
   virtual std::span<const TastChildSlot> GetChildSlots() const { return ChildSlotTable; }
 
@@ -63,8 +64,11 @@ class TastNode : public TastExtender {
   // (a sub-node that Source lacks is left as it is). The children in the
   // slots are copied here; subclasses copy their values.
   void Assign(const TPersistent* Source) override;
-  // The extender, then the set children of every listed slot.
-  void GetMyChildren(TastChildList& List) override;
+  // The extender, then (in the classes that declare them) the set children
+  // of every listed slot.
+  void GetMyChildren(TastChildList& List) override {
+    if (Extender) List.push_back(Extender);
+  }
   virtual bool EditPropsInternal(TastNode* Node, TObject* Owner);
   virtual void BuildSQL(TSQLBuilder* Builder, bool MultiLine);
   virtual void BuildSQLDirect(TSQLBuilder* Builder, bool MultiLine);
@@ -77,6 +81,13 @@ class TastNode : public TastExtender {
   void UpdateExtender();
   std::string GetSimpleSQL();
   bool EditProps(TObject* Owner);
+
+ protected:
+  // The work on the children in the slots, which VNAST_CHILDREN overrides in
+  // each class that declares children: frees the children of every slot;
+  // copies every slot from Source (SameClass: Source is of this node's class).
+  virtual void ReleaseChildren() {}
+  virtual void CopyChildren(const TastNode* /*Source*/, bool /*SameClass*/) {}
 };
 
 class TastNodeWithList : public TastNode {

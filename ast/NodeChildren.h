@@ -54,7 +54,9 @@ bool IsChildLeftOut(const TastNode* Child);
 
 // One member of a node class that owns sub-nodes: a pointer to one sub-node
 // (T* C::*, may be null) or a list of them (std::vector<T*> C::*, entries
-// may be null).
+// may be null). A node's slots (GetChildSlots) let its children be looked at
+// member by member; the node's own listing, freeing and copying do the same
+// work through the methods VNAST_CHILDREN generates.
 struct TastChildSlot {
   // Appends the member's sub-nodes that are set to List.
   void (*Collect)(TastNode* Node, TastChildList& List);
@@ -144,21 +146,53 @@ constexpr TastChildSlot SlotOf() {
   return {&Collect<Member>, &Release<Member>, &Copy<Member>, Listed};
 }
 
-template <class Entry>
-struct EntryTraits;
+template <class Mark>
+struct UnlistedTraits;
 
-template <auto Member>
-struct EntryTraits<TastUnlisted<Member>> {
-  static constexpr TastChildSlot Slot = SlotOf<Member, false>();
+template <auto Marked>
+struct UnlistedTraits<TastUnlisted<Marked>> {
+  static constexpr auto Member = Marked;
+};
+
+// An entry of VNAST_CHILDREN: a pointer to a member (a reported child) or a
+// TastUnlisted mark.
+template <auto Entry>
+constexpr auto MemberOfEntry() {
+  if constexpr (requires { MemberTraits<decltype(Entry)>::IsList; })
+    return Entry;
+  else
+    return UnlistedTraits<std::remove_cv_t<decltype(Entry)>>::Member;
+}
+
+template <auto Entry>
+struct EntryTraits {
+  static constexpr auto Member = MemberOfEntry<Entry>();
+  static constexpr bool Listed = requires { MemberTraits<decltype(Entry)>::IsList; };
 };
 
 template <auto Entry>
 constexpr TastChildSlot SlotOfEntry() {
-  if constexpr (requires { MemberTraits<decltype(Entry)>::IsList; })
-    return SlotOf<Entry, true>();
-  else
-    return EntryTraits<std::remove_cv_t<decltype(Entry)>>::Slot;
+  return SlotOf<EntryTraits<Entry>::Member, EntryTraits<Entry>::Listed>();
 }
+
+// The work on the members Entries, in order, as direct calls the compiler can
+// inline into the methods VNAST_CHILDREN generates.
+template <auto... Entries>
+struct Members {
+  static void CollectListed(TastNode* Node, TastChildList& List) {
+    (CollectIfListed<Entries>(Node, List), ...);
+  }
+  static void ReleaseAll(TastNode* Node) { (Release<EntryTraits<Entries>::Member>(Node), ...); }
+  static void CopyAll(TastNode* Node, const TastNode* Source, bool SameClass) {
+    (Copy<EntryTraits<Entries>::Member>(Node, Source, SameClass), ...);
+  }
+
+ private:
+  template <auto Entry>
+  static void CollectIfListed(TastNode* Node, TastChildList& List) {
+    if constexpr (EntryTraits<Entry>::Listed) Collect<EntryTraits<Entry>::Member>(Node, List);
+  }
+};
 
 }  // namespace vnast_children_detail
 
@@ -183,10 +217,29 @@ constexpr std::array<TastChildSlot, N + M> TastJoinChildSlots(const std::array<T
 // own its sub-nodes, in the order GetMyChildren reports them: &Self::Member
 // for a reported child, TastUnlisted<&Self::Member>{} for one that is owned
 // but not reported. The node class then frees, copies and lists them; it
-// needs no destructor, Assign or GetMyChildren of its own for them. Leaves
-// the body in public access.
+// needs no destructor, Assign or GetMyChildren of its own for them. The list
+// gives the class's slot table and its overrides of GetMyChildren and of
+// TastNode's ReleaseChildren and CopyChildren, each of which does the parent
+// class's part first and then works on the class's own members with inline
+// code. Leaves the body in public access.
 #define VNAST_CHILDREN(...)                                                                          \
  public:                                                                                             \
   static constexpr auto ChildSlotTable =                                                             \
       TastJoinChildSlots(inherited::ChildSlotTable, TastChildSlotsOf<__VA_ARGS__>());                \
-  std::span<const TastChildSlot> GetChildSlots() const override { return ChildSlotTable; }
+  std::span<const TastChildSlot> GetChildSlots() const override { return ChildSlotTable; }           \
+  void GetMyChildren(TastChildList& List) override {                                                 \
+    inherited::GetMyChildren(List);                                                                  \
+    vnast_children_detail::Members<__VA_ARGS__>::CollectListed(this, List);                          \
+  }                                                                                                  \
+                                                                                                     \
+ protected:                                                                                          \
+  void ReleaseChildren() override {                                                                  \
+    inherited::ReleaseChildren();                                                                    \
+    vnast_children_detail::Members<__VA_ARGS__>::ReleaseAll(this);                                   \
+  }                                                                                                  \
+  void CopyChildren(const TastNode* Source, bool SameClass) override {                               \
+    inherited::CopyChildren(Source, SameClass);                                                      \
+    vnast_children_detail::Members<__VA_ARGS__>::CopyAll(this, Source, SameClass);                   \
+  }                                                                                                  \
+                                                                                                     \
+ public:
