@@ -5,9 +5,9 @@
 
 // Asks Expression when it is set; a null operand answers false.
 inline bool Belongs(TSQLExpressionItem* Expression, TSQLFromSource* FromSource) {
-  return Expression && Expression->ContainsOnlyItemsWithFromSource(FromSource);
+    return Expression && Expression->ContainsOnlyItemsWithFromSource(FromSource);
 }
 
 inline void Print(TastNode* Node, TSQLBuilder* Builder, bool MultiLine) {
-  if (Node) Node->BuildSQL(Builder, MultiLine);
+    if (Node) Node->BuildSQL(Builder, MultiLine);
 }

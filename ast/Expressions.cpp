@@ -10,8 +10,8 @@ bool TSQLExpressionItem::IsLogical() { return false; }
 // A value that is no predicate has no left operand to find; it is kept whole
 // rather than turned into a synthetic comparison.
 TSQLExpressionItem* TSQLExpressionItem::FindExpressionItem(TSQLExpressionItem*& Item) {
-  Item = nullptr;
-  return this;
+    Item = nullptr;
+    return this;
 }
 
 TSQLExpressionItem* TSQLExpressionItem::Clone() { return static_cast<TSQLExpressionItem*>(TastNode::Clone()); }

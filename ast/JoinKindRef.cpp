@@ -9,18 +9,18 @@ TSQLJoinKindRef::TSQLJoinKindRef(const TSQLJoinKindRef& Other) { Reset(Other.Kin
 TSQLJoinKindRef::~TSQLJoinKindRef() { Reset(nullptr); }
 
 TSQLJoinKindRef& TSQLJoinKindRef::operator=(const TSQLJoinKindRef& Other) {
-  Reset(Other.Kind);
-  return *this;
+    Reset(Other.Kind);
+    return *this;
 }
 
 TSQLJoinKindRef& TSQLJoinKindRef::operator=(TSQLJoinKind* AKind) {
-  Reset(AKind);
-  return *this;
+    Reset(AKind);
+    return *this;
 }
 
 void TSQLJoinKindRef::Reset(TSQLJoinKind* NewKind) {
-  if (NewKind == Kind) return;
-  if (NewKind) ++NewKind->RefCount;
-  TSQLJoinKind* old = std::exchange(Kind, NewKind);
-  if (old && --old->RefCount == 0) FreeNode(old);
+    if (NewKind == Kind) return;
+    if (NewKind) ++NewKind->RefCount;
+    TSQLJoinKind* old = std::exchange(Kind, NewKind);
+    if (old && --old->RefCount == 0) FreeNode(old);
 }

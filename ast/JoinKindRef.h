@@ -7,19 +7,19 @@
 class TSQLJoinKind;
 
 class TSQLJoinKindRef {
- public:
-  TSQLJoinKindRef() = default;
-  TSQLJoinKindRef(TSQLJoinKind* Kind);  // NOLINT: implicit, like a plain pointer
-  TSQLJoinKindRef(const TSQLJoinKindRef& Other);
-  TSQLJoinKindRef& operator=(const TSQLJoinKindRef& Other);
-  TSQLJoinKindRef& operator=(TSQLJoinKind* Kind);
-  ~TSQLJoinKindRef();
+public:
+    TSQLJoinKindRef() = default;
+    TSQLJoinKindRef(TSQLJoinKind* Kind);  // NOLINT: implicit, like a plain pointer
+    TSQLJoinKindRef(const TSQLJoinKindRef& Other);
+    TSQLJoinKindRef& operator=(const TSQLJoinKindRef& Other);
+    TSQLJoinKindRef& operator=(TSQLJoinKind* Kind);
+    ~TSQLJoinKindRef();
 
-  TSQLJoinKind* get() const { return Kind; }
-  TSQLJoinKind* operator->() const { return Kind; }
-  operator TSQLJoinKind*() const { return Kind; }  // NOLINT
+    TSQLJoinKind* get() const { return Kind; }
+    TSQLJoinKind* operator->() const { return Kind; }
+    operator TSQLJoinKind*() const { return Kind; }  // NOLINT
 
- private:
-  void Reset(TSQLJoinKind* NewKind);
-  TSQLJoinKind* Kind = nullptr;
+private:
+    void Reset(TSQLJoinKind* NewKind);
+    TSQLJoinKind* Kind = nullptr;
 };

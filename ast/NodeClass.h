@@ -13,10 +13,10 @@ class TastSyntaxProvider;
 // takes over the parent's constructors; Self names the class (for
 // VNAST_CHILDREN). Leaves the body in public access.
 #define VNAST_NODE(TSelf, TParent) \
-  VN_CLASS(TSelf, TParent)         \
- public:                           \
-  using Self = TSelf;              \
-  using TParent::TParent;
+    VN_CLASS(TSelf, TParent)       \
+public:                            \
+    using Self = TSelf;            \
+    using TParent::TParent;
 
 // Creates an instance of the node or extender class Class for SyntaxProvider
 // (the virtual constructor Create(SyntaxProvider)). Raises EInvalidCast when

@@ -7,83 +7,83 @@
 // ---- TSQLBuilder ------------------------------------------------------------------
 
 void TSQLBuilder::Written() {
-  AtLineStart = false;
-  AfterSpace = false;
+    AtLineStart = false;
+    AfterSpace = false;
 }
 
 void TSQLBuilder::ResetBuilder() {
-  ResetBuilderInternal();
-  AtLineStart = true;
-  AfterSpace = true;
+    ResetBuilderInternal();
+    AtLineStart = true;
+    AfterSpace = true;
 }
 
 void TSQLBuilder::NewLine() {
-  if (!AtLineStart) NewLineInternal();
-  AtLineStart = true;
-  AfterSpace = true;
+    if (!AtLineStart) NewLineInternal();
+    AtLineStart = true;
+    AfterSpace = true;
 }
 
 void TSQLBuilder::NewLineOrSpace(bool ANewLine) {
-  if (ANewLine)
-    NewLine();
-  else
-    Space();
+    if (ANewLine)
+        NewLine();
+    else
+        Space();
 }
 
 void TSQLBuilder::Space() {
-  if (!AfterSpace) SpaceInternal();
-  AfterSpace = true;
+    if (!AfterSpace) SpaceInternal();
+    AfterSpace = true;
 }
 
 void TSQLBuilder::SpaceForce() {
-  SpaceInternal();
-  AfterSpace = true;
+    SpaceInternal();
+    AfterSpace = true;
 }
 
 void TSQLBuilder::WriteKeyword(const std::string& Text) {
-  WriteKeywordInternal(Text);
-  Written();
+    WriteKeywordInternal(Text);
+    Written();
 }
 
 void TSQLBuilder::WriteIdentifier(const std::string& Name, const TastSyntaxProvider* SyntaxProvider) {
-  WriteIdentifierInternal(QuoteIdentifier(Name, SyntaxProvider));
-  Written();
+    WriteIdentifierInternal(QuoteIdentifier(Name, SyntaxProvider));
+    Written();
 }
 
 void TSQLBuilder::WriteAlias(const std::string& Name, const TastSyntaxProvider* SyntaxProvider) {
-  WriteIdentifierInternal(QuoteIdentifier(Name, SyntaxProvider, true));
-  Written();
+    WriteIdentifierInternal(QuoteIdentifier(Name, SyntaxProvider, true));
+    Written();
 }
 
 void TSQLBuilder::WriteFunctionName(const std::string& Name, const TastSyntaxProvider* SyntaxProvider) {
-  WriteIdentifierInternal(IsPlainIdentifier(Name) ? Name : QuoteIdentifier(Name, SyntaxProvider));
-  Written();
+    WriteIdentifierInternal(IsPlainIdentifier(Name) ? Name : QuoteIdentifier(Name, SyntaxProvider));
+    Written();
 }
 
 void TSQLBuilder::WriteSymbol(const std::string& Text) {
-  WriteSymbolInternal(Text);
-  Written();
+    WriteSymbolInternal(Text);
+    Written();
 }
 
 void TSQLBuilder::WriteNumber(const std::string& Text) {
-  WriteNumberInternal(Text);
-  Written();
+    WriteNumberInternal(Text);
+    Written();
 }
 
 void TSQLBuilder::WriteString(const std::string& Text) {
-  WriteStringInternal(Text);
-  Written();
+    WriteStringInternal(Text);
+    Written();
 }
 
 // ---- TSQLBuilderStream ------------------------------------------------------------
 
 void TSQLBuilderStream::WriteString(const std::string& Text) {
-  if (!Text.empty()) Stream->WriteBuffer(Text.data(), static_cast<std::int64_t>(Text.size()));
+    if (!Text.empty()) Stream->WriteBuffer(Text.data(), static_cast<std::int64_t>(Text.size()));
 }
 
 void TSQLBuilderStream::ResetBuilderInternal() {
-  Stream->SetPosition(0);
-  Stream->SetSize(0);
+    Stream->SetPosition(0);
+    Stream->SetSize(0);
 }
 
 // ---- TSQLBuilderPlainText ---------------------------------------------------------
@@ -101,33 +101,42 @@ void TSQLBuilderPlainText::WriteStringInternal(const std::string& Text) { WriteS
 // ---- TSQLBuilderHTML --------------------------------------------------------------
 
 std::string TSQLBuilderHTML::EscapeHTML(const std::string& Text) {
-  std::string out;
-  out.reserve(Text.size());
-  for (char c : Text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+    std::string out;
+    out.reserve(Text.size());
+    for (char c : Text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
     }
-  }
-  return out;
+    return out;
 }
 
 void TSQLBuilderHTML::SpaceInternal() { WriteString(" "); }
 void TSQLBuilderHTML::NewLineInternal() { WriteString("<br/>"); }
 
 void TSQLBuilderHTML::WriteKeywordInternal(const std::string& Text) {
-  WriteString(KeywordBegin + EscapeHTML(AnsiLowerCase(Text)) + KeywordEnd);
+    WriteString(KeywordBegin + EscapeHTML(AnsiLowerCase(Text)) + KeywordEnd);
 }
 
 void TSQLBuilderHTML::WriteIdentifierInternal(const std::string& Text) {
-  WriteString(IdentifierBegin + EscapeHTML(Text) + IdentifierEnd);
+    WriteString(IdentifierBegin + EscapeHTML(Text) + IdentifierEnd);
 }
 
 void TSQLBuilderHTML::WriteSymbolInternal(const std::string& Text) {
-  WriteString(SymbolBegin + EscapeHTML(Text) + SymbolEnd);
+    WriteString(SymbolBegin + EscapeHTML(Text) + SymbolEnd);
 }
 
 void TSQLBuilderHTML::WriteNumberInternal(const std::string& Text) { WriteString(EscapeHTML(Text)); }

@@ -7,9 +7,9 @@
 #include <string>
 
 class TUnionOperatorBitmap {
- public:
-  virtual ~TUnionOperatorBitmap() = default;
-  virtual const std::string& GetResourceName() const = 0;
+public:
+    virtual ~TUnionOperatorBitmap() = default;
+    virtual const std::string& GetResourceName() const = 0;
 };
 
 using TUnionOperatorBitmapFactory = TUnionOperatorBitmap* (*)(const std::string& ResourceName);

@@ -7,7 +7,7 @@
 
 // Replaces the whole content of Errors, when given, by the one line Message.
 inline void ReportParseError(TStrings* Errors, const std::string& Message) {
-  if (!Errors) return;
-  Errors->Clear();
-  Errors->Add(Message);
+    if (!Errors) return;
+    Errors->Clear();
+    Errors->Add(Message);
 }

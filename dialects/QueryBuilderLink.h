@@ -4,11 +4,11 @@
 // itself with the component it uses.
 
 class TvnQueryBuilderLink {
- public:
-  // Re-reads the dialect's capability flags (views, unions, brackets in
-  // unions, derived tables, and the same inside sub-queries).
-  virtual void ReadSyntaxProviderCaps() = 0;
+public:
+    // Re-reads the dialect's capability flags (views, unions, brackets in
+    // unions, derived tables, and the same inside sub-queries).
+    virtual void ReadSyntaxProviderCaps() = 0;
 
- protected:
-  ~TvnQueryBuilderLink() = default;
+protected:
+    ~TvnQueryBuilderLink() = default;
 };

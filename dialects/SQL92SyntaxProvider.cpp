@@ -10,19 +10,19 @@ const TvnParserClass* TastSQL92SyntaxProvider::GetParserClass() { return &SQL92P
 const TvnScannerClass* TastSQL92SyntaxProvider::GetScannerClass() { return &SQL92Scanner::ClassType(); }
 
 TSQLExpressionItem* TastSQL92SyntaxProvider::ParseLogicalExpression(const std::string& Text, bool RequireLeftOperand) {
-  return vnParseLogicalExpression(this, Text, RequireLeftOperand);
+    return vnParseLogicalExpression(this, Text, RequireLeftOperand);
 }
 
 void TastSQL92SyntaxProvider::GetStarAggregateNames(TStringList* List) {
-  List->Clear();
-  List->Add("Count");
+    List->Clear();
+    List->Add("Count");
 }
 
 void TastSQL92SyntaxProvider::Get1ParamAggregateNames(TStringList* List) { List->Clear(); }
 
 void TastSQL92SyntaxProvider::GetPrefixed1ParamAggregateNames(TStringList* List) {
-  List->Clear();
-  for (const char* name : {"Avg", "Count", "Max", "Min", "Sum"}) List->Add(name);
+    List->Clear();
+    for (const char* name : {"Avg", "Count", "Max", "Min", "Sum"}) List->Add(name);
 }
 
 std::string TastSQL92SyntaxProvider::GetQuoteBegin() const { return "\""; }

@@ -4,10 +4,10 @@
 #include "dialects/BaseSyntaxProviderComponent.h"
 
 class TvnSQL92SyntaxProvider : public TvnBaseSyntaxProvider {
-  VN_CLASS(TvnSQL92SyntaxProvider, TvnBaseSyntaxProvider)
- public:
-  using TvnBaseSyntaxProvider::TvnBaseSyntaxProvider;
+    VN_CLASS(TvnSQL92SyntaxProvider, TvnBaseSyntaxProvider)
+public:
+    using TvnBaseSyntaxProvider::TvnBaseSyntaxProvider;
 
-  // A new TastSQL92SyntaxProvider.
-  TastSyntaxProvider* CreateASTSyntaxProvider() override;
+    // A new TastSQL92SyntaxProvider.
+    TastSyntaxProvider* CreateASTSyntaxProvider() override;
 };

@@ -16,44 +16,44 @@ namespace {
 template <class T>
 T* Parse(TastSyntaxProvider* Provider, const std::string& Text, TvnParseEntry Entry,
          const TvnParseOptions& Options = {}) {
-  TastNode* tree = vnParseText(Provider, *Provider->GetScannerClass(), *Provider->GetParserClass(), Text, Entry,
-                               Options);
-  T* typed = dynamic_cast<T*>(tree);
-  if (!typed && tree) {
-    FreeNode(tree);
-    throw EInvalidCast();
-  }
-  return typed;
+    TastNode* tree =
+            vnParseText(Provider, *Provider->GetScannerClass(), *Provider->GetParserClass(), Text, Entry, Options);
+    T* typed = dynamic_cast<T*>(tree);
+    if (!typed && tree) {
+        FreeNode(tree);
+        throw EInvalidCast();
+    }
+    return typed;
 }
 
 }  // namespace
 
 TSQLSelectStatement* TastSyntaxProvider::ParseSelect(const std::string& Text) {
-  return Parse<TSQLSelectStatement>(this, Text, TvnParseEntry::Select);
+    return Parse<TSQLSelectStatement>(this, Text, TvnParseEntry::Select);
 }
 
 TSQLExpressionItem* TastSyntaxProvider::ParseExpression(const std::string& Text, TStringList* Errors) {
-  try {
-    return Parse<TSQLExpressionItem>(this, Text, TvnParseEntry::Expression);
-  } catch (const EvnSQLError& error) {
-    // The message becomes the only line of Errors, as the component's select item and
-    // condition parses report theirs; the error still reaches the caller.
-    ReportParseError(Errors, error.Message());
-    throw;
-  }
+    try {
+        return Parse<TSQLExpressionItem>(this, Text, TvnParseEntry::Expression);
+    } catch (const EvnSQLError& error) {
+        // The message becomes the only line of Errors, as the component's select item and
+        // condition parses report theirs; the error still reaches the caller.
+        ReportParseError(Errors, error.Message());
+        throw;
+    }
 }
 
 TSQLDatabaseObject* TastSyntaxProvider::ParseObjectName(const std::string& Text) {
-  return Parse<TSQLDatabaseObject>(this, Text, TvnParseEntry::ObjectName);
+    return Parse<TSQLDatabaseObject>(this, Text, TvnParseEntry::ObjectName);
 }
 
 TSQLExpressionItem* vnParseLogicalExpression(TastSyntaxProvider* Provider, const std::string& Text,
                                              bool RequireLeftOperand) {
-  TvnParseOptions options;
-  options.RequireLeftOperand = RequireLeftOperand;
-  return Parse<TSQLExpressionItem>(Provider, Text, TvnParseEntry::LogicalExpression, options);
+    TvnParseOptions options;
+    options.RequireLeftOperand = RequireLeftOperand;
+    return Parse<TSQLExpressionItem>(Provider, Text, TvnParseEntry::LogicalExpression, options);
 }
 
 TSQLSelectItem* TastSyntaxProvider::ParseSelectItem(const std::string& Text) {
-  return Parse<TSQLSelectItem>(this, Text, TvnParseEntry::SelectItem);
+    return Parse<TSQLSelectItem>(this, Text, TvnParseEntry::SelectItem);
 }

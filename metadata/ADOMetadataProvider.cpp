@@ -81,13 +81,13 @@ void TvnADOMetadataProvider::GetObjectNames(TStrings* Names, Wanted wanted) {
     TStringsUpdateBracket bracket(Names);
     Names->Clear();
     for (rows->First(); !rows->Eof(); rows->Next())
-        if (wanted(rows->FieldByName("TABLE_TYPE")->AsString())) Names->Add(rows->FieldByName("TABLE_NAME")->AsString());
+        if (wanted(rows->FieldByName("TABLE_TYPE")->AsString()))
+            Names->Add(rows->FieldByName("TABLE_NAME")->AsString());
 }
 
 void TvnADOMetadataProvider::GetTableNames(TStrings* Names, bool System) {
-    GetObjectNames(Names, [System](const std::string& type) {
-        return type == "TABLE" || (System && type == "SYSTEM TABLE");
-    });
+    GetObjectNames(Names,
+                   [System](const std::string& type) { return type == "TABLE" || (System && type == "SYSTEM TABLE"); });
 }
 
 void TvnADOMetadataProvider::GetViewNames(TStrings* Names, bool) {

@@ -12,8 +12,7 @@ VN_PUBLISHED(TvnEventMetadataProvider) {
 
 namespace {
 
-void AskForNames(TvnBaseMetadataProvider* sender, const TvnGetObjectNamesEvent& handler, TStrings* names,
-                 bool system) {
+void AskForNames(TvnBaseMetadataProvider* sender, const TvnGetObjectNamesEvent& handler, TStrings* names, bool system) {
     TStringsUpdateBracket bracket(names);
     names->Clear();
     if (handler) handler(sender, names, system);

@@ -9,9 +9,9 @@
 
 using TvnGetObjectNamesEvent = TEvent<void(TvnBaseMetadataProvider* Sender, TStrings* Names, bool System)>;
 using TvnGetSQLFieldNamesEvent =
-    TEvent<void(TvnBaseMetadataProvider* Sender, const std::string& SQL, TStrings* FieldNames)>;
+        TEvent<void(TvnBaseMetadataProvider* Sender, const std::string& SQL, TStrings* FieldNames)>;
 using TvnGetTableRelationsEvent =
-    TEvent<void(TvnBaseMetadataProvider* Sender, TSQLDatabaseObject* TableName, TObjectList* Relations)>;
+        TEvent<void(TvnBaseMetadataProvider* Sender, TSQLDatabaseObject* TableName, TObjectList* Relations)>;
 
 class TvnEventMetadataProvider : public TvnBaseMetadataProvider {
     VN_CLASS(TvnEventMetadataProvider, TvnBaseMetadataProvider)

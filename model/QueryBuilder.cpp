@@ -1,7 +1,7 @@
 #include "model/QueryBuilder.h"
 
-#include "dialects/BaseSyntaxProviderComponent.h"
 #include "ast/MetadataProvider.h"
+#include "dialects/BaseSyntaxProviderComponent.h"
 #include "model/QueryBuilderControlOwner.h"
 #include "platform/ui/Forms.h"
 

@@ -1,7 +1,7 @@
 #include "model/RelationsCache.h"
 
-#include "ast/Names.h"
 #include "ast/MetadataProvider.h"
+#include "ast/Names.h"
 #include "platform/core/Strings.h"
 
 TObjectList* TvnRelationsCache::GetTableRelations(TvnBaseMetadataProvider* Provider, TSQLDatabaseObject* Table) {

@@ -21,48 +21,48 @@ constexpr int32_t eofSym = 0;
 constexpr int32_t vnEndOfText = 256;
 
 class TvnBaseScanner {
- public:
-  TvnBaseScanner() = default;
-  virtual ~TvnBaseScanner() = default;
-  TvnBaseScanner(const TvnBaseScanner&) = delete;
-  TvnBaseScanner& operator=(const TvnBaseScanner&) = delete;
+public:
+    TvnBaseScanner() = default;
+    virtual ~TvnBaseScanner() = default;
+    TvnBaseScanner(const TvnBaseScanner&) = delete;
+    TvnBaseScanner& operator=(const TvnBaseScanner&) = delete;
 
-  // Tokenises the whole text; called once per scanner.
-  void Init(std::string_view text);
-  // The token at index; any index outside the list yields the last token,
-  // which is always the end-of-text token.
-  const TvnToken& GetToken(int32_t index) const {
-    if (index < 0 || index >= static_cast<int32_t>(tokens.size())) return tokens.back();
-    return tokens[index];
-  }
-  int32_t TokenCount() const { return static_cast<int32_t>(tokens.size()); }
+    // Tokenises the whole text; called once per scanner.
+    void Init(std::string_view text);
+    // The token at index; any index outside the list yields the last token,
+    // which is always the end-of-text token.
+    const TvnToken& GetToken(int32_t index) const {
+        if (index < 0 || index >= static_cast<int32_t>(tokens.size())) return tokens.back();
+        return tokens[index];
+    }
+    int32_t TokenCount() const { return static_cast<int32_t>(tokens.size()); }
 
-  virtual void CheckLiteral(TvnToken& token) = 0;
-  virtual std::unique_ptr<TvnToken> NextToken() = 0;
-  virtual void InitInternal() = 0;
+    virtual void CheckLiteral(TvnToken& token) = 0;
+    virtual std::unique_ptr<TvnToken> NextToken() = 0;
+    virtual void InitInternal() = 0;
 
- protected:
-  // Advances to the next character (line breaks become one CR each).
-  void NextCh();
-  // The source bytes from begin up to the current character, as written
-  // (line breaks are not normalised here).
-  std::string SourceSince(int32_t begin) const;
+protected:
+    // Advances to the next character (line breaks become one CR each).
+    void NextCh();
+    // The source bytes from begin up to the current character, as written
+    // (line breaks are not normalised here).
+    std::string SourceSince(int32_t begin) const;
 
-  // Stored by value: a long text has hundreds of thousands of tokens.
-  std::vector<TvnToken> tokens;
-  std::unique_ptr<TvnBuffer> buffer;
-  int32_t currentChar = 0;  // folded to lower case; vnEndOfText at the end
-  int32_t charOffset = 0;   // byte offset of the current character in the source
-  int32_t pos = -1;
-  int32_t line = 1;
-  int32_t lineStart = 0;
-  int32_t pendingLineBreaks = 0;
-  TvnCharSet skipSet;
+    // Stored by value: a long text has hundreds of thousands of tokens.
+    std::vector<TvnToken> tokens;
+    std::unique_ptr<TvnBuffer> buffer;
+    int32_t currentChar = 0;  // folded to lower case; vnEndOfText at the end
+    int32_t charOffset = 0;   // byte offset of the current character in the source
+    int32_t pos = -1;
+    int32_t line = 1;
+    int32_t lineStart = 0;
+    int32_t pendingLineBreaks = 0;
+    TvnCharSet skipSet;
 };
 
 // Class descriptor of a scanner class: the virtual constructor a syntax
 // provider names so that parse calls create the dialect's scanner.
 struct TvnScannerClass {
-  const char* ClassName;
-  std::unique_ptr<TvnBaseScanner> (*Create)();
+    const char* ClassName;
+    std::unique_ptr<TvnBaseScanner> (*Create)();
 };

@@ -21,28 +21,28 @@ const char* ParseEntryMessage(TvnParseEntry entry);
 
 // Figures of one parse, for tests and benchmarks.
 struct TvnParseStatistics {
-  // Decision records made by the way calculation (its work), and those still
-  // in the way tree when it ends (failed ways are freed as they fail).
-  int64_t WayRecordsMade = 0;
-  int64_t WayRecords = 0;
+    // Decision records made by the way calculation (its work), and those still
+    // in the way tree when it ends (failed ways are freed as they fail).
+    int64_t WayRecordsMade = 0;
+    int64_t WayRecords = 0;
 };
 
 struct TvnParseOptions {
-  // Logical expressions only: false lets a predicate omit its left operand.
-  bool RequireLeftOperand = true;
-  // See TvnBaseParser::DeduplicateWays and MemoizeRules; both off give the
-  // plain algorithm.
-  bool DeduplicateWays = true;
-  bool MemoizeRules = true;
-  // See TvnBaseParser::MinRememberedRecords; tests set 0 to remember every
-  // outcome.
-  int64_t MinRememberedRecords = vnMinRememberedRecords;
-  // Lower limits than the defaults, for tests that probe the limits on
-  // short texts.
-  int32_t MaxNestingLevel = vnMaxNestingLevel;
-  int32_t MaxTreeDepth = vnMaxTreeDepth;
-  // Filled when set.
-  TvnParseStatistics* Statistics = nullptr;
+    // Logical expressions only: false lets a predicate omit its left operand.
+    bool RequireLeftOperand = true;
+    // See TvnBaseParser::DeduplicateWays and MemoizeRules; both off give the
+    // plain algorithm.
+    bool DeduplicateWays = true;
+    bool MemoizeRules = true;
+    // See TvnBaseParser::MinRememberedRecords; tests set 0 to remember every
+    // outcome.
+    int64_t MinRememberedRecords = vnMinRememberedRecords;
+    // Lower limits than the defaults, for tests that probe the limits on
+    // short texts.
+    int32_t MaxNestingLevel = vnMaxNestingLevel;
+    int32_t MaxTreeDepth = vnMaxTreeDepth;
+    // Filled when set.
+    TvnParseStatistics* Statistics = nullptr;
 };
 
 // Parses text as the given entry point with a scanner and a parser of the

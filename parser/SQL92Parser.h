@@ -7,18 +7,18 @@
 #include "parser/BaseParser.h"
 
 class SQL92Parser : public TvnBaseParser {
- public:
-  SQL92Parser(TvnBaseScanner* scanner, TastSyntaxProvider* syntaxProvider);
-  static const TvnParserClass& ClassType();
+public:
+    SQL92Parser(TvnBaseScanner* scanner, TastSyntaxProvider* syntaxProvider);
+    static const TvnParserClass& ClassType();
 
-  void ParseSelectWayCalc(TvnWayList& ways) override;
-  TastNode* ParseSelect() override;
-  void ParseObjectNameWayCalc(TvnWayList& ways) override;
-  TastNode* ParseObjectName() override;
-  void ParseExpressionWayCalc(TvnWayList& ways) override;
-  TastNode* ParseExpression() override;
-  void ParseSelectItemWayCalc(TvnWayList& ways) override;
-  TastNode* ParseSelectItem() override;
-  void ParseLogicalExpressionWayCalc(TvnWayList& ways) override;
-  TastNode* ParseLogicalExpression() override;
+    void ParseSelectWayCalc(TvnWayList& ways) override;
+    TastNode* ParseSelect() override;
+    void ParseObjectNameWayCalc(TvnWayList& ways) override;
+    TastNode* ParseObjectName() override;
+    void ParseExpressionWayCalc(TvnWayList& ways) override;
+    TastNode* ParseExpression() override;
+    void ParseSelectItemWayCalc(TvnWayList& ways) override;
+    TastNode* ParseSelectItem() override;
+    void ParseLogicalExpressionWayCalc(TvnWayList& ways) override;
+    TastNode* ParseLogicalExpression() override;
 };

@@ -10,12 +10,12 @@
 class TvnToken;
 
 class EvnSQLError : public Exception {
- public:
-  // Copies pos, col, line and text of token when one is given.
-  EvnSQLError(const std::string& message, const TvnToken* token);
+public:
+    // Copies pos, col, line and text of token when one is given.
+    EvnSQLError(const std::string& message, const TvnToken* token);
 
-  int32_t Pos = 0;
-  int32_t Col = 0;
-  int32_t Line = 0;
-  std::string TokenText;
+    int32_t Pos = 0;
+    int32_t Col = 0;
+    int32_t Line = 0;
+    std::string TokenText;
 };

@@ -20,8 +20,7 @@ public:
     using TGraphicControl::TGraphicControl;
 
 protected:
-    void Paint() override
-    {
+    void Paint() override {
         TCanvas& c = *Canvas();
         const int y1 = 8;
         const int y2 = Height() - 8;
@@ -45,19 +44,16 @@ public:
 
 protected:
     TInplaceEdit* CreateEditor() override { return TInplaceEditList::Create(this); }
-    TEditStyle GetEditStyle(int ACol, int) override
-    {
+    TEditStyle GetEditStyle(int ACol, int) override {
         return ACol == 4 ? esPickList : ACol == 2 ? esEllipsis : esSimple;
     }
-    void DrawCell(int ACol, int ARow, TRect ARect, TGridDrawState AState) override
-    {
+    void DrawCell(int ACol, int ARow, TRect ARect, TGridDrawState AState) override {
         if (ACol != 1 || ARow == 0) {
             TStringGrid::DrawCell(ACol, ARow, ARect, AState);
             return;
         }
         const std::string text = Cells(ACol, ARow);
-        if (text.empty())
-            return;
+        if (text.empty()) return;
         const int left = ARect.Left + (ARect.Width() - CheckGlyphSize) / 2;
         const int top = ARect.Top + (ARect.Height() - CheckGlyphSize) / 2;
         DrawFrameControl(*Canvas(), Bounds(left, top, CheckGlyphSize, CheckGlyphSize), DFC_BUTTON,
@@ -66,8 +62,7 @@ protected:
 };
 
 // Small pictures for the object list, drawn rather than loaded.
-void DrawObjectIcon(TBitmap& bitmap, bool view)
-{
+void DrawObjectIcon(TBitmap& bitmap, bool view) {
     bitmap.SetSize(16, 16);
     TCanvas& c = bitmap.Canvas();
     c.Brush().SetColor(clFuchsia);
@@ -86,8 +81,7 @@ void DrawObjectIcon(TBitmap& bitmap, bool view)
 }
 
 TForm* TableWindow(TComponent* owner, TWinControl* parent, const std::string& caption, TRect bounds,
-                   const std::vector<std::string>& fields, const std::vector<int>& checked, int selected)
-{
+                   const std::vector<std::string>& fields, const std::vector<int>& checked, int selected) {
     TForm* window = TForm::Create(owner);
     window->SetBorderStyle(bsSizeToolWin);
     window->SetParent(parent);
@@ -98,21 +92,18 @@ TForm* TableWindow(TComponent* owner, TWinControl* parent, const std::string& ca
     list->SetBorderStyle(bsNone);
     list->SetAlign(alClient);
     list->Items()->Add("*");
-    for (const std::string& field : fields)
-        list->Items()->Add(field);
-    for (int index : checked)
-        list->SetChecked(index, true);
+    for (const std::string& field : fields) list->Items()->Add(field);
+    for (int index : checked) list->SetChecked(index, true);
     list->SetItemIndex(selected);
     window->Show();
     return window;
 }
 
-} // namespace
+}  // namespace
 
 TGalleryForm::TGalleryForm(TComponent* AOwner) : TForm(AOwner) {}
 
-void TGalleryForm::AfterConstruction()
-{
+void TGalleryForm::AfterConstruction() {
     inherited::AfterConstruction();
     SetCaption("Query Designer - orders.sql");
     SetBounds(40, 40, 820, 580);
@@ -142,8 +133,7 @@ void TGalleryForm::AfterConstruction()
     BuildWorkArea(main);
 }
 
-void TGalleryForm::BuildToolbar()
-{
+void TGalleryForm::BuildToolbar() {
     TPanel* bar = TPanel::Create(this);
     bar->SetParent(this);
     bar->SetHeight(34);
@@ -192,8 +182,7 @@ void TGalleryForm::BuildToolbar()
     combo->SetParent(bar);
     combo->SetBounds(left + 208, 6, 130, 22);
     combo->SetStyle(csDropDownList);
-    for (const char* item : {"Plain lines", "Banded lines", "Simple"})
-        combo->Items()->Add(item);
+    for (const char* item : {"Plain lines", "Banded lines", "Simple"}) combo->Items()->Add(item);
     combo->SetItemIndex(0);
 
     TButton* go = TButton::Create(this);
@@ -202,8 +191,7 @@ void TGalleryForm::BuildToolbar()
     go->SetCaption("&Refresh");
 }
 
-void TGalleryForm::BuildButtonBar()
-{
+void TGalleryForm::BuildButtonBar() {
     TPanel* bar = TPanel::Create(this);
     bar->SetParent(this);
     bar->SetHeight(40);
@@ -235,8 +223,7 @@ void TGalleryForm::BuildButtonBar()
     cancel->SetAnchors(TAnchors{akTop, akRight});
 }
 
-void TGalleryForm::BuildObjectPages()
-{
+void TGalleryForm::BuildObjectPages() {
     TPageControl* pages = TPageControl::Create(this);
     pages->SetParent(this);
     pages->SetWidth(210);
@@ -258,8 +245,8 @@ void TGalleryForm::BuildObjectPages()
     list->SetViewStyle(vsList);
     list->SetSmallImages(FImages);
     list->SetLargeImages(FImages);
-    for (const char* name : {"Categories", "Customers", "Employees", "Order Details", "Orders", "Products",
-                             "Shippers", "Suppliers"}) {
+    for (const char* name :
+         {"Categories", "Customers", "Employees", "Order Details", "Orders", "Products", "Shippers", "Suppliers"}) {
         TListItem* item = list->Items().Add();
         item->SetCaption(name);
         item->SetImageIndex(0);
@@ -276,15 +263,14 @@ void TGalleryForm::BuildObjectPages()
     pages->SetActivePage(tables);
 }
 
-void TGalleryForm::BuildWorkArea(TWinControl* parent)
-{
+void TGalleryForm::BuildWorkArea(TWinControl* parent) {
     TScrollBox* area = TScrollBox::Create(this);
     area->SetParent(parent);
     area->SetAlign(alClient);
     area->SetColor(clWhite);
 
-    TableWindow(this, area, "Orders o", Bounds(20, 16, 130, 150), {"OrderID", "CustomerID", "EmployeeID", "OrderDate", "ShipVia", "Freight"},
-                {2, 4}, 2);
+    TableWindow(this, area, "Orders o", Bounds(20, 16, 130, 150),
+                {"OrderID", "CustomerID", "EmployeeID", "OrderDate", "ShipVia", "Freight"}, {2, 4}, 2);
     TableWindow(this, area, "Customers c", Bounds(240, 60, 140, 128), {"CustomerID", "CompanyName", "City", "Country"},
                 {2, 3}, -1);
     TableWindow(this, area, "Shippers s", Bounds(80, 200, 120, 96), {"ShipperID", "CompanyName", "Phone"}, {}, -1);
@@ -300,8 +286,7 @@ void TGalleryForm::BuildWorkArea(TWinControl* parent)
     second->SendToBack();
 }
 
-void TGalleryForm::BuildGrid(TWinControl* parent)
-{
+void TGalleryForm::BuildGrid(TWinControl* parent) {
     TStringGrid* grid = TColumnGrid::Create(this);
     grid->SetParent(parent);
     grid->SetHeight(150);
@@ -319,20 +304,18 @@ void TGalleryForm::BuildGrid(TWinControl* parent)
     grid->SetColWidths(6, 64);
     grid->SetColWidths(7, 110);
     const char* headers[] = {"", "Output", "Expression", "Alias", "Sort Type", "Sort Order", "Group By", "Criteria"};
-    for (int c = 0; c < 8; ++c)
-        grid->SetCells(c, 0, headers[c]);
+    for (int c = 0; c < 8; ++c) grid->SetCells(c, 0, headers[c]);
     const char* rows[][7] = {
-        {"1", "o.OrderID", "", "Ascending", "1", "", ""},
-        {"1", "c.CompanyName", "Company", "", "", "", ""},
-        {"1", "o.Freight", "", "Descending", "2", "", "> 100"},
-        {"0", "c.Country", "", "", "", "", "= 'Germany'"},
-        {"", "", "", "", "", "", ""},
+            {"1", "o.OrderID", "", "Ascending", "1", "", ""},
+            {"1", "c.CompanyName", "Company", "", "", "", ""},
+            {"1", "o.Freight", "", "Descending", "2", "", "> 100"},
+            {"0", "c.Country", "", "", "", "", "= 'Germany'"},
+            {"", "", "", "", "", "", ""},
     };
     for (int r = 0; r < 5; ++r)
-        for (int c = 0; c < 7; ++c)
-            grid->SetCells(c + 1, r + 1, rows[r][c]);
-    grid->SetOptions(grid->Options() + TGridOptions{goEditing, goColSizing, goRowMoving, goAlwaysShowEditor,
-                                                    goDrawFocusSelected});
+        for (int c = 0; c < 7; ++c) grid->SetCells(c + 1, r + 1, rows[r][c]);
+    grid->SetOptions(grid->Options() +
+                     TGridOptions{goEditing, goColSizing, goRowMoving, goAlwaysShowEditor, goDrawFocusSelected});
     grid->SetCol(4);
     grid->SetRow(1);
 

@@ -10,11 +10,9 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Grab.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const bool show = argc > 1 && std::strcmp(argv[1], "--show") == 0;
-    if (!show && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!show && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::string fileName = !show && argc > 1 ? argv[1] : "docs/images/gallery.png";
     TGuiApplication app(argc, argv);
     try {
@@ -22,8 +20,7 @@ int main(int argc, char** argv)
         Application->SetMainForm(form);
         form->Show();
         Application->ProcessMessages();
-        if (show)
-            return app.exec();
+        if (show) return app.exec();
         SaveControlPicture(form, fileName);
         std::printf("%s\n", fileName.c_str());
     } catch (const std::exception& e) {

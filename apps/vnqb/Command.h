@@ -6,12 +6,12 @@
 #include <vector>
 
 struct VnqbCommand {
-  const char* Name;
-  // One or more usage lines, each ending in a line break.
-  const char* Usage;
-  // Runs the command with the arguments after its name; returns the exit
-  // status (0 success, 1 failure such as a syntax error, 2 usage error).
-  int (*Run)(const std::vector<std::string>& args);
+    const char* Name;
+    // One or more usage lines, each ending in a line break.
+    const char* Usage;
+    // Runs the command with the arguments after its name; returns the exit
+    // status (0 success, 1 failure such as a syntax error, 2 usage error).
+    int (*Run)(const std::vector<std::string>& args);
 };
 
 extern const VnqbCommand FormatCommand;

@@ -20,7 +20,7 @@ constexpr int kExitUsage = 2;
 // Raised for a command line that the command cannot accept; main prints the
 // message and the command's usage and exits with kExitUsage.
 struct UsageError {
-  std::string Message;
+    std::string Message;
 };
 
 // The text of the file, or of standard input when file is empty or "-".
@@ -29,8 +29,8 @@ std::string ReadInputText(const std::string& file);
 
 // What --as selects.
 struct ParseTarget {
-  TvnParseEntry Entry = TvnParseEntry::Select;
-  bool RequireLeftOperand = true;
+    TvnParseEntry Entry = TvnParseEntry::Select;
+    bool RequireLeftOperand = true;
 };
 
 // The entry point named by --as ("select", "expression", "condition",
@@ -45,8 +45,8 @@ TastNode* ParseForCommand(TastSyntaxProvider* provider, const std::string& text,
 // Splits args into options (with their values) and at most one file name;
 // valueOptions take the next argument as value, flagOptions none.
 struct ParsedArguments {
-  std::vector<std::pair<std::string, std::string>> Options;
-  std::string File;
+    std::vector<std::pair<std::string, std::string>> Options;
+    std::string File;
 };
 ParsedArguments SplitArguments(const std::vector<std::string>& args, const std::vector<std::string>& valueOptions,
                                const std::vector<std::string>& flagOptions);

@@ -4,14 +4,14 @@
 #include "dialects/SQL92SyntaxProvider.h"
 
 class SQL92Session {
- public:
-  SQL92Session() : FProvider(New<TastSQL92SyntaxProvider>()) {}
-  ~SQL92Session() { FProvider->Free(); }
-  SQL92Session(const SQL92Session&) = delete;
-  SQL92Session& operator=(const SQL92Session&) = delete;
+public:
+    SQL92Session() : FProvider(New<TastSQL92SyntaxProvider>()) {}
+    ~SQL92Session() { FProvider->Free(); }
+    SQL92Session(const SQL92Session&) = delete;
+    SQL92Session& operator=(const SQL92Session&) = delete;
 
-  TastSyntaxProvider* Provider() const { return FProvider; }
+    TastSyntaxProvider* Provider() const { return FProvider; }
 
- private:
-  TastSQL92SyntaxProvider* FProvider;
+private:
+    TastSQL92SyntaxProvider* FProvider;
 };

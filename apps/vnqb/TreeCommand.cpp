@@ -13,19 +13,19 @@
 namespace {
 
 int RunTree(const std::vector<std::string>& args) {
-  ParsedArguments parsed = SplitArguments(args, {"--as"}, {});
-  ParseTarget target;
-  for (const auto& option : parsed.Options) target = ParseTargetNamed(option.second);
-  const std::string text = ReadInputText(parsed.File);
-  SQL92Session session;
-  TastNode* tree = ParseForCommand(session.Provider(), text, target);
-  if (tree == nullptr) return kExitFailure;
-  std::fputs(DescribeTree(tree).c_str(), stdout);
-  FreeNode(tree);
-  return kExitOk;
+    ParsedArguments parsed = SplitArguments(args, {"--as"}, {});
+    ParseTarget target;
+    for (const auto& option : parsed.Options) target = ParseTargetNamed(option.second);
+    const std::string text = ReadInputText(parsed.File);
+    SQL92Session session;
+    TastNode* tree = ParseForCommand(session.Provider(), text, target);
+    if (tree == nullptr) return kExitFailure;
+    std::fputs(DescribeTree(tree).c_str(), stdout);
+    FreeNode(tree);
+    return kExitOk;
 }
 
 }  // namespace
 
 const VnqbCommand TreeCommand = {
-    "tree", "vnqb tree [--as select|expression|condition|criteria|object|select-item] [FILE]\n", RunTree};
+        "tree", "vnqb tree [--as select|expression|condition|criteria|object|select-item] [FILE]\n", RunTree};

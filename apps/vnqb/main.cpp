@@ -13,46 +13,46 @@
 namespace {
 
 const VnqbCommand* const kCommands[] = {
-    &FormatCommand,
-    &TreeCommand,
-    &TokensCommand,
-    &MetaCommand,
+        &FormatCommand,
+        &TreeCommand,
+        &TokensCommand,
+        &MetaCommand,
 };
 
 void PrintUsage(std::FILE* to) {
-  std::fprintf(to, "usage: vnqb --version | --help\n");
-  for (const VnqbCommand* command : kCommands) std::fprintf(to, "       %s", command->Usage);
+    std::fprintf(to, "usage: vnqb --version | --help\n");
+    for (const VnqbCommand* command : kCommands) std::fprintf(to, "       %s", command->Usage);
 }
 
 int Usage(const char* message) {
-  if (message != nullptr) std::fprintf(stderr, "vnqb: %s\n", message);
-  PrintUsage(stderr);
-  return kExitUsage;
+    if (message != nullptr) std::fprintf(stderr, "vnqb: %s\n", message);
+    PrintUsage(stderr);
+    return kExitUsage;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-    std::printf("vnqb %s\n", vn::LibraryVersion().c_str());
-    return kExitOk;
-  }
-  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    PrintUsage(stdout);
-    return kExitOk;
-  }
-  if (argc < 2) return Usage(nullptr);
-  for (const VnqbCommand* command : kCommands) {
-    if (std::strcmp(argv[1], command->Name) != 0) continue;
-    try {
-      return command->Run(std::vector<std::string>(argv + 2, argv + argc));
-    } catch (const UsageError& error) {
-      std::fprintf(stderr, "vnqb %s: %s\nusage: %s", command->Name, error.Message.c_str(), command->Usage);
-      return kExitUsage;
-    } catch (const Exception& error) {
-      std::fprintf(stderr, "vnqb %s: %s\n", command->Name, error.Message().c_str());
-      return kExitFailure;
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("vnqb %s\n", vn::LibraryVersion().c_str());
+        return kExitOk;
     }
-  }
-  return Usage(("unknown command '" + std::string(argv[1]) + "'").c_str());
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        PrintUsage(stdout);
+        return kExitOk;
+    }
+    if (argc < 2) return Usage(nullptr);
+    for (const VnqbCommand* command : kCommands) {
+        if (std::strcmp(argv[1], command->Name) != 0) continue;
+        try {
+            return command->Run(std::vector<std::string>(argv + 2, argv + argc));
+        } catch (const UsageError& error) {
+            std::fprintf(stderr, "vnqb %s: %s\nusage: %s", command->Name, error.Message.c_str(), command->Usage);
+            return kExitUsage;
+        } catch (const Exception& error) {
+            std::fprintf(stderr, "vnqb %s: %s\n", command->Name, error.Message().c_str());
+            return kExitFailure;
+        }
+    }
+    return Usage(("unknown command '" + std::string(argv[1]) + "'").c_str());
 }

@@ -67,8 +67,7 @@ public:
     using BaseType = Base;
     using Factory = Base* (*)(Args...);
 
-    TClassOf(const char* name, const ClassRef* parent, Factory factory)
-        : ClassRef(name, parent), FFactory(factory) {}
+    TClassOf(const char* name, const ClassRef* parent, Factory factory) : ClassRef(name, parent), FFactory(factory) {}
 
     // Creates an instance of the class this reference describes.
     Base* Create(Args... args) const { return FFactory(std::forward<Args>(args)...); }
@@ -78,8 +77,7 @@ public:
     template <class T>
     static Base* Make([[maybe_unused]] Args... args) {
         if constexpr (std::is_abstract_v<T> || !std::is_constructible_v<T, Args...>) {
-            throw EAbstractError("Cannot create an instance of the abstract class " +
-                                 T::StaticClass()->ClassName());
+            throw EAbstractError("Cannot create an instance of the abstract class " + T::StaticClass()->ClassName());
         } else {
             return New<T>(std::forward<Args>(args)...);
         }
@@ -97,24 +95,25 @@ const Family* ClassOf(const ClassRef* ref) {
 
 // Starts a new class-reference family inside a class body: class references of
 // this class and its descendants create instances through Create(Args...).
-#define VN_CLASS_FAMILY(TSelf, ...) \
-public:                             \
+#define VN_CLASS_FAMILY(TSelf, ...)                                 \
+public:                                                             \
     using ClassFamily = TClassOf<TSelf __VA_OPT__(, ) __VA_ARGS__>; \
+                                                                    \
 private:
 
 // Declares the class reference of TSelf (child of TParent) inside its body:
 // the descriptor, StaticClass(), the virtual ClassType(), `inherited` and the
 // static factory TSelf::Create(args...) (see New in Object.h). Leaves the body
 // in private access, as at the start of a class.
-#define VN_CLASS(TSelf, TParent)                                                           \
-public:                                                                                    \
-    using inherited = TParent;                                                             \
-    static inline const ClassFamily VnClassRef_{#TSelf, &TParent::VnClassRef_,            \
-                                                &ClassFamily::template Make<TSelf>};       \
-    static const ClassFamily* StaticClass() noexcept { return &VnClassRef_; }              \
-    const ClassRef* ClassType() const noexcept override { return &VnClassRef_; }           \
-    template <class... VnArgs>                                                             \
-    static TSelf* Create(VnArgs&&... args) {                                               \
-        return ::New<TSelf>(std::forward<VnArgs>(args)...);                                \
-    }                                                                                      \
+#define VN_CLASS(TSelf, TParent)                                                                                    \
+public:                                                                                                             \
+    using inherited = TParent;                                                                                      \
+    static inline const ClassFamily VnClassRef_{#TSelf, &TParent::VnClassRef_, &ClassFamily::template Make<TSelf>}; \
+    static const ClassFamily* StaticClass() noexcept { return &VnClassRef_; }                                       \
+    const ClassRef* ClassType() const noexcept override { return &VnClassRef_; }                                    \
+    template <class... VnArgs>                                                                                      \
+    static TSelf* Create(VnArgs&&... args) {                                                                        \
+        return ::New<TSelf>(std::forward<VnArgs>(args)...);                                                         \
+    }                                                                                                               \
+                                                                                                                    \
 private:

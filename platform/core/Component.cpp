@@ -70,7 +70,8 @@ TComponent* TComponent::FindComponent(std::string_view name) const {
 void TComponent::ValidateRename(const TComponent* component, const std::string& newName) const {
     if (newName.empty()) return;
     const TComponent* existing = FindComponent(newName);
-    if (existing && existing != component) throw EComponentError(Format("A component named %s already exists", newName));
+    if (existing && existing != component)
+        throw EComponentError(Format("A component named %s already exists", newName));
 }
 
 void TComponent::SetName(const std::string& value) {

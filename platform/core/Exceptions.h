@@ -30,9 +30,18 @@ public:
 // Raises EAbort.
 [[noreturn]] void Abort();
 
-class EListError : public Exception { public: using Exception::Exception; };
-class EStringListError : public EListError { public: using EListError::EListError; };
-class EConvertError : public Exception { public: using Exception::Exception; };
+class EListError : public Exception {
+public:
+    using Exception::Exception;
+};
+class EStringListError : public EListError {
+public:
+    using EListError::EListError;
+};
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
 class EInvalidCast : public Exception {
 public:
     EInvalidCast() : Exception("Invalid class typecast") {}
@@ -43,13 +52,43 @@ public:
     EAbstractError() : Exception("Abstract Error") {}
     using Exception::Exception;
 };
-class EParserError : public Exception { public: using Exception::Exception; };
-class EComponentError : public Exception { public: using Exception::Exception; };
-class EInvalidOperation : public Exception { public: using Exception::Exception; };
-class EClassNotFound : public Exception { public: using Exception::Exception; };
-class EStreamError : public Exception { public: using Exception::Exception; };
-class EReadError : public EStreamError { public: using EStreamError::EStreamError; };
-class EWriteError : public EStreamError { public: using EStreamError::EStreamError; };
-class EPropertyError : public Exception { public: using Exception::Exception; };
-class EFilerError : public EStreamError { public: using EStreamError::EStreamError; };
-class EVariantError : public Exception { public: using Exception::Exception; };
+class EParserError : public Exception {
+public:
+    using Exception::Exception;
+};
+class EComponentError : public Exception {
+public:
+    using Exception::Exception;
+};
+class EInvalidOperation : public Exception {
+public:
+    using Exception::Exception;
+};
+class EClassNotFound : public Exception {
+public:
+    using Exception::Exception;
+};
+class EStreamError : public Exception {
+public:
+    using Exception::Exception;
+};
+class EReadError : public EStreamError {
+public:
+    using EStreamError::EStreamError;
+};
+class EWriteError : public EStreamError {
+public:
+    using EStreamError::EStreamError;
+};
+class EPropertyError : public Exception {
+public:
+    using Exception::Exception;
+};
+class EFilerError : public EStreamError {
+public:
+    using EStreamError::EStreamError;
+};
+class EVariantError : public Exception {
+public:
+    using Exception::Exception;
+};

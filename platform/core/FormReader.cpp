@@ -141,8 +141,8 @@ private:
         switch (prop->Kind) {
             case pkString:
             case pkBinary:
-                prop->SetStr(target, prop->Kind == pkBinary && FParser.Token() == '{' ? FParser.ReadBinary()
-                                                                                     : ReadString());
+                prop->SetStr(target,
+                             prop->Kind == pkBinary && FParser.Token() == '{' ? FParser.ReadBinary() : ReadString());
                 return;
             case pkSet:
                 SetPropText(target, prop, ReadSetText());

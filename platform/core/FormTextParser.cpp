@@ -51,7 +51,8 @@ void TParser::ReadString() {
             ++FPos;
             std::int64_t code = 0;
             const std::size_t start = FPos;
-            while (FPos < FText.size() && IsDigit(FText[FPos]) && code <= 0x10FFFF) code = code * 10 + (FText[FPos++] - '0');
+            while (FPos < FText.size() && IsDigit(FText[FPos]) && code <= 0x10FFFF)
+                code = code * 10 + (FText[FPos++] - '0');
             if (FPos == start || code > 0x10FFFF) Error("Invalid character code");
             AppendUtf8(FTokenString, static_cast<char32_t>(code));
         } else {
@@ -107,7 +108,9 @@ std::int64_t TParser::TokenInt() const {
     return negative ? -value : value;
 }
 
-bool TParser::TokenSymbolIs(std::string_view symbol) const { return FToken == toSymbol && SameText(FTokenString, symbol); }
+bool TParser::TokenSymbolIs(std::string_view symbol) const {
+    return FToken == toSymbol && SameText(FTokenString, symbol);
+}
 
 void TParser::CheckToken(char token) const {
     if (FToken == token) return;

@@ -36,7 +36,8 @@ std::uint64_t StringToSet(const TEnumInfo& info, std::string_view text) {
     std::size_t start = 0;
     while (start <= body.size()) {
         const std::size_t comma = body.find(',', start);
-        const std::string item = Trim(std::string_view(body).substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        const std::string item = Trim(
+                std::string_view(body).substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         if (!item.empty()) {
             const std::int64_t v = info.ValueOf(item);
             if (v < 0 || v >= 64) throw EPropertyError("Invalid property value");

@@ -135,13 +135,21 @@ V FromOrd(std::int64_t value) {
 template <class S>
 struct SetterArg : SetterArg<decltype(&S::operator())> {};
 template <class C, class R, class P>
-struct SetterArg<R (C::*)(P)> { using type = std::remove_cvref_t<P>; };
+struct SetterArg<R (C::*)(P)> {
+    using type = std::remove_cvref_t<P>;
+};
 template <class C, class R, class P>
-struct SetterArg<R (C::*)(P) noexcept> { using type = std::remove_cvref_t<P>; };
+struct SetterArg<R (C::*)(P) noexcept> {
+    using type = std::remove_cvref_t<P>;
+};
 template <class L, class R, class O, class P>
-struct SetterArg<R (L::*)(O, P) const> { using type = std::remove_cvref_t<P>; };
+struct SetterArg<R (L::*)(O, P) const> {
+    using type = std::remove_cvref_t<P>;
+};
 template <class L, class R, class O, class P>
-struct SetterArg<R (L::*)(O, P)> { using type = std::remove_cvref_t<P>; };
+struct SetterArg<R (L::*)(O, P)> {
+    using type = std::remove_cvref_t<P>;
+};
 
 }  // namespace vn_typinfo_detail
 
@@ -259,11 +267,11 @@ private:
 
 // Declares the published-property table of TSelf in a .cpp file; the block
 // that follows receives `props` (a TPropBuilder<TSelf>&) and runs once at start-up.
-#define VN_PUBLISHED(TSelf)                                                   \
-    static void VnPublish_##TSelf(TPropBuilder<TSelf>& props);                \
-    [[maybe_unused]] static const bool VnPublished_##TSelf = [] {             \
-        TPropBuilder<TSelf> builder;                                          \
-        VnPublish_##TSelf(builder);                                           \
-        return true;                                                          \
-    }();                                                                      \
+#define VN_PUBLISHED(TSelf)                                       \
+    static void VnPublish_##TSelf(TPropBuilder<TSelf>& props);    \
+    [[maybe_unused]] static const bool VnPublished_##TSelf = [] { \
+        TPropBuilder<TSelf> builder;                              \
+        VnPublish_##TSelf(builder);                               \
+        return true;                                              \
+    }();                                                          \
     static void VnPublish_##TSelf(TPropBuilder<TSelf>& props)

@@ -2,4 +2,4 @@
 
 namespace vn {
 std::string LibraryVersion() { return VNQB_VERSION; }
-}
+}  // namespace vn

@@ -4,4 +4,4 @@
 namespace vn {
 // The library's version, as set by the build.
 std::string LibraryVersion();
-}
+}  // namespace vn

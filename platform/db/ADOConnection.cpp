@@ -55,12 +55,12 @@ void TADOConnection::OpenSchema(TSchemaInfo Schema, const TSchemaRestrictions& R
     if (!SchemaID.empty()) throw EDatabaseError("Schema '" + SchemaID + "' of the provider is not supported");
     Open();
     switch (Schema) {
-    case siTables:
-        DataSet->LoadRowSet(odbc::TablesSchema(FHandle->Connection, Restrictions));
-        break;
-    case siForeignKeys:
-        DataSet->LoadRowSet(odbc::ForeignKeysSchema(FHandle->Connection, Restrictions));
-        break;
+        case siTables:
+            DataSet->LoadRowSet(odbc::TablesSchema(FHandle->Connection, Restrictions));
+            break;
+        case siForeignKeys:
+            DataSet->LoadRowSet(odbc::ForeignKeysSchema(FHandle->Connection, Restrictions));
+            break;
     }
 }
 

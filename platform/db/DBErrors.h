@@ -28,8 +28,7 @@ private:
 // result code.
 class EDBEngineError : public EDatabaseError {
 public:
-    EDBEngineError(std::string message, int errorCode)
-        : EDatabaseError(std::move(message)), FErrorCode(errorCode) {}
+    EDBEngineError(std::string message, int errorCode) : EDatabaseError(std::move(message)), FErrorCode(errorCode) {}
 
     int ErrorCode() const noexcept { return FErrorCode; }
 

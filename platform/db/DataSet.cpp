@@ -41,7 +41,8 @@ void TDataSet::OpenRowSet(TRowSet rows) {
     Close();
     FRows = std::move(rows);
     for (size_t i = 0; i < FRows.Columns.size(); ++i)
-        FFields.push_back(std::make_unique<TField>(this, int(i), TFieldDef{FRows.Columns[i].Name, FRows.Columns[i].DataType}));
+        FFields.push_back(
+                std::make_unique<TField>(this, int(i), TFieldDef{FRows.Columns[i].Name, FRows.Columns[i].DataType}));
     FActive = true;
 }
 

@@ -12,9 +12,7 @@ void CheckEngine(sqlite3* db, int result) {
     throw EDBEngineError(message ? message : sqlite3_errstr(result), result);
 }
 
-VN_PUBLISHED(TDatabase) {
-    props.String("DatabaseName", &TDatabase::DatabaseName, &TDatabase::SetDatabaseName);
-}
+VN_PUBLISHED(TDatabase) { props.String("DatabaseName", &TDatabase::DatabaseName, &TDatabase::SetDatabaseName); }
 
 TDatabase::TDatabase(TComponent* AOwner) : TComponent(AOwner) {}
 

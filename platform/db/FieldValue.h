@@ -4,8 +4,21 @@
 #include <variant>
 
 enum TFieldType {
-    ftUnknown, ftString, ftWideString, ftSmallint, ftInteger, ftLargeint, ftBoolean,
-    ftFloat, ftBCD, ftDate, ftTime, ftDateTime, ftMemo, ftWideMemo, ftBlob
+    ftUnknown,
+    ftString,
+    ftWideString,
+    ftSmallint,
+    ftInteger,
+    ftLargeint,
+    ftBoolean,
+    ftFloat,
+    ftBCD,
+    ftDate,
+    ftTime,
+    ftDateTime,
+    ftMemo,
+    ftWideMemo,
+    ftBlob
 };
 
 // A cell: NULL, a whole number, a floating-point number or text (UTF-8).

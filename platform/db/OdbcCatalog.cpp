@@ -67,8 +67,8 @@ TRowSet RunTables(const ConnectionHandle& connection, const std::optional<std::s
                   const std::optional<std::string>& type) {
     StatementHandle statement(connection.Get());
     Argument a1(catalog), a2(schema), a3(name), a4(type);
-    statement.Check(SQLTablesW(statement.Get(), a1.Data(), a1.Length(), a2.Data(), a2.Length(), a3.Data(),
-                               a3.Length(), a4.Data(), a4.Length()),
+    statement.Check(SQLTablesW(statement.Get(), a1.Data(), a1.Length(), a2.Data(), a2.Length(), a3.Data(), a3.Length(),
+                               a4.Data(), a4.Length()),
                     "SQLTables");
     return FetchAll(statement);
 }
@@ -76,11 +76,11 @@ TRowSet RunTables(const ConnectionHandle& connection, const std::optional<std::s
 TRowSet RunForeignKeys(const ConnectionHandle& connection, const Restrictions& restrictions) {
     StatementHandle statement(connection.Get());
     Argument a1(Restriction(restrictions, 0)), a2(Restriction(restrictions, 1)), a3(Restriction(restrictions, 2)),
-        a4(Restriction(restrictions, 3)), a5(Restriction(restrictions, 4)), a6(Restriction(restrictions, 5));
-    statement.Check(SQLForeignKeysW(statement.Get(), a1.Data(), a1.Length(), a2.Data(), a2.Length(), a3.Data(),
-                                    a3.Length(), a4.Data(), a4.Length(), a5.Data(), a5.Length(), a6.Data(),
-                                    a6.Length()),
-                    "SQLForeignKeys");
+            a4(Restriction(restrictions, 3)), a5(Restriction(restrictions, 4)), a6(Restriction(restrictions, 5));
+    statement.Check(
+            SQLForeignKeysW(statement.Get(), a1.Data(), a1.Length(), a2.Data(), a2.Length(), a3.Data(), a3.Length(),
+                            a4.Data(), a4.Length(), a5.Data(), a5.Length(), a6.Data(), a6.Length()),
+            "SQLForeignKeys");
     return FetchAll(statement);
 }
 
@@ -103,9 +103,9 @@ std::vector<std::string> PrimaryKeyColumns(const ConnectionHandle& connection, c
     Argument a1(catalog.IsNull() ? std::nullopt : std::optional(catalog.AsString()));
     Argument a2(schema.IsNull() ? std::nullopt : std::optional(schema.AsString()));
     Argument a3{std::optional<std::string>(table)};
-    statement.Check(SQLPrimaryKeysW(statement.Get(), a1.Data(), a1.Length(), a2.Data(), a2.Length(), a3.Data(),
-                                    a3.Length()),
-                    "SQLPrimaryKeys");
+    statement.Check(
+            SQLPrimaryKeysW(statement.Get(), a1.Data(), a1.Length(), a2.Data(), a2.Length(), a3.Data(), a3.Length()),
+            "SQLPrimaryKeys");
     TRowSet keys = FetchAll(statement);
     keys.Sort("KEY_SEQ");
     std::vector<std::string> columns;
@@ -120,9 +120,9 @@ std::vector<std::string> PrimaryKeyColumns(const ConnectionHandle& connection, c
 // named after its table and columns, which gives one key the same name in every rowset.
 void CompleteKeyRows(const ConnectionHandle& connection, TRowSet& rowSet) {
     const auto col = [&](const char* name) { return size_t(rowSet.IndexOf(name)); };
-    const size_t pkCatalog = col("PK_TABLE_CATALOG"), pkSchema = col("PK_TABLE_SCHEMA"),
-                 pkTable = col("PK_TABLE_NAME"), pkColumn = col("PK_COLUMN_NAME"), fkTable = col("FK_TABLE_NAME"),
-                 fkColumn = col("FK_COLUMN_NAME"), ordinal = col("ORDINAL"), fkName = col("FK_NAME");
+    const size_t pkCatalog = col("PK_TABLE_CATALOG"), pkSchema = col("PK_TABLE_SCHEMA"), pkTable = col("PK_TABLE_NAME"),
+                 pkColumn = col("PK_COLUMN_NAME"), fkTable = col("FK_TABLE_NAME"), fkColumn = col("FK_COLUMN_NAME"),
+                 ordinal = col("ORDINAL"), fkName = col("FK_NAME");
     size_t first = 0;
     while (first < rowSet.Rows.size()) {
         size_t last = first + 1;
@@ -165,7 +165,8 @@ TRowSet TablesSchema(const ConnectionHandle& connection, const Restrictions& res
 
     // The type is filtered here, after the drivers' types are mapped to the common ones.
     TRowSet result = RunTables(connection, catalog, schema, name, std::nullopt);
-    RenameColumns(result, {{"TABLE_CAT", "TABLE_CATALOG"}, {"TABLE_SCHEM", "TABLE_SCHEMA"}, {"REMARKS", "DESCRIPTION"}});
+    RenameColumns(result,
+                  {{"TABLE_CAT", "TABLE_CATALOG"}, {"TABLE_SCHEM", "TABLE_SCHEMA"}, {"REMARKS", "DESCRIPTION"}});
     const size_t schemaColumn = size_t(result.IndexOf("TABLE_SCHEMA"));
     const size_t nameColumn = size_t(result.IndexOf("TABLE_NAME"));
     const size_t typeColumn = size_t(result.IndexOf("TABLE_TYPE"));
@@ -200,9 +201,8 @@ TRowSet ForeignKeysSchema(const ConnectionHandle& connection, const Restrictions
         result = RunForeignKeys(connection, restrictions);
     } else {
         // ODBC needs a table on one side; without one, ask for the keys of every table.
-        const TRowSet tables =
-            TablesSchema(connection, {Restriction(restrictions, 3), Restriction(restrictions, 4), std::nullopt,
-                                      std::string("TABLE")});
+        const TRowSet tables = TablesSchema(connection, {Restriction(restrictions, 3), Restriction(restrictions, 4),
+                                                         std::nullopt, std::string("TABLE")});
         const size_t nameColumn = size_t(tables.IndexOf("TABLE_NAME"));
         for (const auto& table : tables.Rows) {
             Restrictions perTable = restrictions;

@@ -16,8 +16,8 @@ struct EnvironmentHolder {
         if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &Handle)))
             throw EODBCError("Cannot allocate the ODBC environment", "HY001", 0);
         // Without ODBC 3 behaviour the catalog functions report ODBC 2 column names.
-        const SQLRETURN rc = SQLSetEnvAttr(Handle, SQL_ATTR_ODBC_VERSION,
-                                           reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+        const SQLRETURN rc =
+                SQLSetEnvAttr(Handle, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
         if (!SQL_SUCCEEDED(rc)) {
             SQLFreeHandle(SQL_HANDLE_ENV, Handle);
             throw EODBCError("Cannot select ODBC version 3", "HY000", 0);
@@ -41,8 +41,7 @@ SQLHENV Environment() {
 
 void Check(SQLRETURN result, SQLSMALLINT handleType, SQLHANDLE handle, std::string_view context) {
     if (result == SQL_SUCCESS || result == SQL_SUCCESS_WITH_INFO) return;
-    if (result == SQL_INVALID_HANDLE)
-        throw EODBCError(std::string(context) + ": invalid handle", "HY000", 0);
+    if (result == SQL_INVALID_HANDLE) throw EODBCError(std::string(context) + ": invalid handle", "HY000", 0);
     std::string message;
     std::string firstState;
     int firstNative = 0;

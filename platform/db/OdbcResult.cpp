@@ -11,47 +11,47 @@ namespace {
 
 TFieldType FieldTypeOf(SQLSMALLINT sqlType) {
     switch (sqlType) {
-    case SQL_CHAR:
-    case SQL_VARCHAR:
-        return ftString;
-    case SQL_WCHAR:
-    case SQL_WVARCHAR:
-        return ftWideString;
-    case SQL_LONGVARCHAR:
-        return ftMemo;
-    case SQL_WLONGVARCHAR:
-        return ftWideMemo;
-    case SQL_TINYINT:
-    case SQL_SMALLINT:
-        return ftSmallint;
-    case SQL_INTEGER:
-        return ftInteger;
-    case SQL_BIGINT:
-        return ftLargeint;
-    case SQL_BIT:
-        return ftBoolean;
-    case SQL_REAL:
-    case SQL_FLOAT:
-    case SQL_DOUBLE:
-        return ftFloat;
-    case SQL_DECIMAL:
-    case SQL_NUMERIC:
-        return ftBCD;
-    case SQL_TYPE_DATE:
-    case SQL_DATE:
-        return ftDate;
-    case SQL_TYPE_TIME:
-    case SQL_TIME:
-        return ftTime;
-    case SQL_TYPE_TIMESTAMP:
-    case SQL_TIMESTAMP:
-        return ftDateTime;
-    case SQL_BINARY:
-    case SQL_VARBINARY:
-    case SQL_LONGVARBINARY:
-        return ftBlob;
-    default:
-        return ftUnknown;
+        case SQL_CHAR:
+        case SQL_VARCHAR:
+            return ftString;
+        case SQL_WCHAR:
+        case SQL_WVARCHAR:
+            return ftWideString;
+        case SQL_LONGVARCHAR:
+            return ftMemo;
+        case SQL_WLONGVARCHAR:
+            return ftWideMemo;
+        case SQL_TINYINT:
+        case SQL_SMALLINT:
+            return ftSmallint;
+        case SQL_INTEGER:
+            return ftInteger;
+        case SQL_BIGINT:
+            return ftLargeint;
+        case SQL_BIT:
+            return ftBoolean;
+        case SQL_REAL:
+        case SQL_FLOAT:
+        case SQL_DOUBLE:
+            return ftFloat;
+        case SQL_DECIMAL:
+        case SQL_NUMERIC:
+            return ftBCD;
+        case SQL_TYPE_DATE:
+        case SQL_DATE:
+            return ftDate;
+        case SQL_TYPE_TIME:
+        case SQL_TIME:
+            return ftTime;
+        case SQL_TYPE_TIMESTAMP:
+        case SQL_TIMESTAMP:
+            return ftDateTime;
+        case SQL_BINARY:
+        case SQL_VARBINARY:
+        case SQL_LONGVARBINARY:
+            return ftBlob;
+        default:
+            return ftUnknown;
     }
 }
 
@@ -100,8 +100,8 @@ std::vector<TRowSetColumn> DescribeColumns(const StatementHandle& statement) {
         SQLWCHAR name[256];
         SQLSMALLINT nameLength = 0, sqlType = 0, digits = 0, nullable = 0;
         SQLULEN size = 0;
-        statement.Check(SQLDescribeColW(statement.Get(), i, name, SQLSMALLINT(std::size(name)), &nameLength,
-                                        &sqlType, &size, &digits, &nullable),
+        statement.Check(SQLDescribeColW(statement.Get(), i, name, SQLSMALLINT(std::size(name)), &nameLength, &sqlType,
+                                        &size, &digits, &nullable),
                         "SQLDescribeCol");
         WideString text(name, TerminatedLength(name, std::size(name)));
         if (size_t(nameLength) >= std::size(name)) {

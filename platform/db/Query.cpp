@@ -32,9 +32,7 @@ TFieldType FieldTypeOf(const char* declaredType) {
 
 }  // namespace
 
-VN_PUBLISHED(TQuery) {
-    props.String("DatabaseName", &TQuery::DatabaseName, &TQuery::SetDatabaseName);
-}
+VN_PUBLISHED(TQuery) { props.String("DatabaseName", &TQuery::DatabaseName, &TQuery::SetDatabaseName); }
 
 TQuery::TQuery(TComponent* AOwner) : TDataSet(AOwner), FSQL(TStringList::Create()) {}
 
@@ -69,6 +67,7 @@ std::vector<TRowSetColumn> TQuery::DescribeFields() {
 
     std::vector<TRowSetColumn> columns;
     for (int i = 0; i < sqlite3_column_count(statement.get()); ++i)
-        columns.push_back({sqlite3_column_name(statement.get(), i), FieldTypeOf(sqlite3_column_decltype(statement.get(), i))});
+        columns.push_back(
+                {sqlite3_column_name(statement.get(), i), FieldTypeOf(sqlite3_column_decltype(statement.get(), i))});
     return columns;
 }

@@ -8,10 +8,10 @@
 
 TTableListCursor::TTableListCursor(TDatabase* database, bool System) {
     static constexpr const char* userObjects =
-        "SELECT name, type FROM sqlite_schema WHERE type IN ('table', 'view') "
-        "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid";
+            "SELECT name, type FROM sqlite_schema WHERE type IN ('table', 'view') "
+            "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid";
     static constexpr const char* allObjects =
-        "SELECT name, type FROM sqlite_schema WHERE type IN ('table', 'view') ORDER BY rowid";
+            "SELECT name, type FROM sqlite_schema WHERE type IN ('table', 'view') ORDER BY rowid";
     sqlite3* db = database->Handle();
     CheckEngine(db, sqlite3_prepare_v2(db, System ? allObjects : userObjects, -1, &FStatement, nullptr));
 }

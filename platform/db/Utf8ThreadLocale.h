@@ -5,8 +5,8 @@
 // The ODBC driver manager converts between the wide API and drivers that only take 8-bit
 // text (the SQLite driver) with the character set of the calling thread's locale, fixed
 // when a connection is made. Connecting under this guard makes that conversion UTF-8.
-#include <clocale>
 #include <locale.h>
+#include <clocale>
 
 class TUtf8ThreadLocale {
 public:

@@ -2,10 +2,10 @@
 
 #include <QDesktopServices>
 #include <QFont>
-#include <QUrl>
 #include <QMessageBox>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QUrl>
 #include <cstdio>
 #include <exception>
 
@@ -18,19 +18,16 @@ namespace {
 
 int gDispatchDepth = 0;
 
-void DefaultErrorSink(const std::string& message)
-{
+void DefaultErrorSink(const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
-    if (!qApp || QGuiApplication::platformName() == QLatin1String("offscreen"))
-        return;
+    if (!qApp || QGuiApplication::platformName() == QLatin1String("offscreen")) return;
     auto* box = new QMessageBox(QMessageBox::Critical, QString::fromStdString(Application->Title()),
                                 QString::fromStdString(message), QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
 
-QPalette FixedPalette()
-{
+QPalette FixedPalette() {
     QPalette palette;
     palette.setColor(QPalette::Window, ToQColor(clBtnFace));
     palette.setColor(QPalette::WindowText, ToQColor(clWindowText));
@@ -54,55 +51,38 @@ QPalette FixedPalette()
     return palette;
 }
 
-} // namespace
+}  // namespace
 
 TDispatchGuard::TDispatchGuard() { ++gDispatchDepth; }
 TDispatchGuard::~TDispatchGuard() { --gDispatchDepth; }
 
-int EventDispatchDepth()
-{
-    return gDispatchDepth;
-}
+int EventDispatchDepth() { return gDispatchDepth; }
 
-TApplication* TApplicationRef::operator->() const
-{
+TApplication* TApplicationRef::operator->() const {
     static TApplication* const instance = TApplication::Create(nullptr);
     return instance;
 }
 
-TApplicationRef::operator TApplication*() const
-{
-    return operator->();
-}
+TApplicationRef::operator TApplication*() const { return operator->(); }
 
 TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner), FErrorSink(DefaultErrorSink) {}
 
-void TApplication::ResetErrorSink()
-{
-    FErrorSink = DefaultErrorSink;
-}
+void TApplication::ResetErrorSink() { FErrorSink = DefaultErrorSink; }
 
-void TApplication::ProcessMessages()
-{
-    if (!QCoreApplication::instance())
-        return;
+void TApplication::ProcessMessages() {
+    if (!QCoreApplication::instance()) return;
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (gDispatchDepth == 0)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (gDispatchDepth == 0) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void TApplication::HandleMessage()
-{
-    if (!QCoreApplication::instance())
-        return;
+void TApplication::HandleMessage() {
+    if (!QCoreApplication::instance()) return;
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
-void TApplication::HandleException(TObject* Sender)
-{
-    if (!std::current_exception())
-        return;
+void TApplication::HandleException(TObject* Sender) {
+    if (!std::current_exception()) return;
     try {
         throw;
     } catch (const EAbort&) {
@@ -118,14 +98,11 @@ void TApplication::HandleException(TObject* Sender)
     }
 }
 
-void TApplication::ShowException(const std::string& message)
-{
-    if (FErrorSink)
-        FErrorSink(message);
+void TApplication::ShowException(const std::string& message) {
+    if (FErrorSink) FErrorSink(message);
 }
 
-void TApplication::ShellOpen(const std::string& target)
-{
+void TApplication::ShellOpen(const std::string& target) {
     if (FShellOpener) {
         FShellOpener(target);
         return;
@@ -133,26 +110,19 @@ void TApplication::ShellOpen(const std::string& target)
     QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromStdString(target)));
 }
 
-void TApplication::SetMainForm(TCustomForm* form)
-{
-    if (form == FMainForm)
-        return;
-    if (FMainForm)
-        RemoveFreeNotification(FMainForm);
+void TApplication::SetMainForm(TCustomForm* form) {
+    if (form == FMainForm) return;
+    if (FMainForm) RemoveFreeNotification(FMainForm);
     FMainForm = form;
-    if (form)
-        FreeNotification(form);
+    if (form) FreeNotification(form);
 }
 
-void TApplication::Notification(TComponent* AComponent, TOperation Operation)
-{
-    if (Operation == opRemove && AComponent == FMainForm)
-        FMainForm = nullptr;
+void TApplication::Notification(TComponent* AComponent, TOperation Operation) {
+    if (Operation == opRemove && AComponent == FMainForm) FMainForm = nullptr;
     inherited::Notification(AComponent, Operation);
 }
 
-void CallGuarded(TObject* sender, const std::function<void()>& handler)
-{
+void CallGuarded(TObject* sender, const std::function<void()>& handler) {
     TDispatchGuard guard;
     try {
         handler();
@@ -161,8 +131,7 @@ void CallGuarded(TObject* sender, const std::function<void()>& handler)
     }
 }
 
-TGuiApplication::TGuiApplication(int& argc, char** argv) : QApplication(argc, argv)
-{
+TGuiApplication::TGuiApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     setPalette(FixedPalette());
     TFont defaultFont;
@@ -181,14 +150,12 @@ TGuiApplication::TGuiApplication(int& argc, char** argv) : QApplication(argc, ar
     });
 }
 
-TGuiApplication::~TGuiApplication()
-{
+TGuiApplication::~TGuiApplication() {
     Application->DestroyComponents();
     sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool TGuiApplication::notify(QObject* receiver, QEvent* event)
-{
+bool TGuiApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

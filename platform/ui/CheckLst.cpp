@@ -14,65 +14,54 @@ const int kScrollBarSize = GetSystemMetrics(SM_CXVSCROLL);
 // The check box column: the glyph and a margin on each side.
 const int kCheckWidth = CheckGlyphSize + 2;
 
-int DefaultItemHeight(const TFont& font)
-{
+int DefaultItemHeight(const TFont& font) {
     const QFontMetrics metrics(font.ToQFont());
     return std::max(metrics.height(), CheckGlyphSize) + 2;
 }
 
-} // namespace
+}  // namespace
 
 // ---- TCheckListItems ---------------------------------------------------------------------
 
-void TCheckListItems::CheckIndex(int index) const
-{
+void TCheckListItems::CheckIndex(int index) const {
     if (index < 0 || index >= Count())
         throw EStringListError("List index out of bounds (" + std::to_string(index) + ")");
 }
 
-void TCheckListItems::Changed()
-{
-    if (UpdateCount() == 0 && FOwner)
-        FOwner->ItemsChanged();
+void TCheckListItems::Changed() {
+    if (UpdateCount() == 0 && FOwner) FOwner->ItemsChanged();
 }
 
-std::string TCheckListItems::Get(int index) const
-{
+std::string TCheckListItems::Get(int index) const {
     CheckIndex(index);
     return FItems[static_cast<size_t>(index)].Text;
 }
 
-void TCheckListItems::Put(int index, const std::string& s)
-{
+void TCheckListItems::Put(int index, const std::string& s) {
     CheckIndex(index);
     FItems[static_cast<size_t>(index)].Text = s;
     Changed();
 }
 
-TObject* TCheckListItems::GetObject(int index) const
-{
+TObject* TCheckListItems::GetObject(int index) const {
     CheckIndex(index);
     return FItems[static_cast<size_t>(index)].Object;
 }
 
-void TCheckListItems::PutObject(int index, TObject* obj)
-{
+void TCheckListItems::PutObject(int index, TObject* obj) {
     CheckIndex(index);
     FItems[static_cast<size_t>(index)].Object = obj;
 }
 
-void TCheckListItems::Insert(int index, const std::string& s)
-{
+void TCheckListItems::Insert(int index, const std::string& s) {
     if (index < 0 || index > Count())
         throw EStringListError("List index out of bounds (" + std::to_string(index) + ")");
     FItems.insert(FItems.begin() + index, Item{s});
-    if (FOwner && FOwner->FItemIndex >= index)
-        ++FOwner->FItemIndex;
+    if (FOwner && FOwner->FItemIndex >= index) ++FOwner->FItemIndex;
     Changed();
 }
 
-void TCheckListItems::Delete(int index)
-{
+void TCheckListItems::Delete(int index) {
     CheckIndex(index);
     FItems.erase(FItems.begin() + index);
     if (FOwner) {
@@ -84,18 +73,14 @@ void TCheckListItems::Delete(int index)
     Changed();
 }
 
-void TCheckListItems::Clear()
-{
+void TCheckListItems::Clear() {
     FItems.clear();
-    if (FOwner)
-        FOwner->FItemIndex = -1;
+    if (FOwner) FOwner->FItemIndex = -1;
     Changed();
 }
 
-void TCheckListItems::Move(int curIndex, int newIndex)
-{
-    if (curIndex == newIndex)
-        return;
+void TCheckListItems::Move(int curIndex, int newIndex) {
+    if (curIndex == newIndex) return;
     CheckIndex(curIndex);
     CheckIndex(newIndex);
     const Item item = FItems[static_cast<size_t>(curIndex)];
@@ -104,29 +89,22 @@ void TCheckListItems::Move(int curIndex, int newIndex)
     Changed();
 }
 
-void TCheckListItems::Exchange(int index1, int index2)
-{
+void TCheckListItems::Exchange(int index1, int index2) {
     CheckIndex(index1);
     CheckIndex(index2);
     std::swap(FItems[static_cast<size_t>(index1)], FItems[static_cast<size_t>(index2)]);
     Changed();
 }
 
-void TCheckListItems::SetUpdateState(bool updating)
-{
-    if (!updating)
-        Changed();
+void TCheckListItems::SetUpdateState(bool updating) {
+    if (!updating) Changed();
 }
 
-int TCheckListItems::CompareStrings(std::string_view a, std::string_view b) const
-{
-    return AnsiCompareText(a, b);
-}
+int TCheckListItems::CompareStrings(std::string_view a, std::string_view b) const { return AnsiCompareText(a, b); }
 
 // ---- TCheckListBox ---------------------------------------------------------------------
 
-TCheckListBox::TCheckListBox(TComponent* AOwner) : TCustomControl(AOwner)
-{
+TCheckListBox::TCheckListBox(TComponent* AOwner) : TCustomControl(AOwner) {
     FWidth = 121;
     FHeight = 97;
     FColor = clWindow;
@@ -136,112 +114,85 @@ TCheckListBox::TCheckListBox(TComponent* AOwner) : TCustomControl(AOwner)
     FItemHeight = DefaultItemHeight(*FFont);
 }
 
-TCheckListBox::~TCheckListBox()
-{
-    FItems->Free();
-}
+TCheckListBox::~TCheckListBox() { FItems->Free(); }
 
-TCheckBoxState TCheckListBox::State(int index) const
-{
+TCheckBoxState TCheckListBox::State(int index) const {
     FItems->CheckIndex(index);
     return FItems->FItems[static_cast<size_t>(index)].State;
 }
 
-void TCheckListBox::SetState(int index, TCheckBoxState value)
-{
+void TCheckListBox::SetState(int index, TCheckBoxState value) {
     FItems->CheckIndex(index);
     FItems->FItems[static_cast<size_t>(index)].State = value;
     InvalidateRect(ItemRect(index));
 }
 
-bool TCheckListBox::ItemEnabled(int index) const
-{
+bool TCheckListBox::ItemEnabled(int index) const {
     FItems->CheckIndex(index);
     return FItems->FItems[static_cast<size_t>(index)].Enabled;
 }
 
-void TCheckListBox::SetItemEnabled(int index, bool value)
-{
+void TCheckListBox::SetItemEnabled(int index, bool value) {
     FItems->CheckIndex(index);
     FItems->FItems[static_cast<size_t>(index)].Enabled = value;
     InvalidateRect(ItemRect(index));
 }
 
-void TCheckListBox::SetFlat(bool value)
-{
+void TCheckListBox::SetFlat(bool value) {
     FFlat = value;
     Invalidate();
 }
 
-void TCheckListBox::SetItemIndex(int value)
-{
-    if (value < -1 || value >= Count())
-        value = -1;
-    if (value == FItemIndex)
-        return;
+void TCheckListBox::SetItemIndex(int value) {
+    if (value < -1 || value >= Count()) value = -1;
+    if (value == FItemIndex) return;
     FItemIndex = value;
     Invalidate();
 }
 
-int TCheckListBox::VisibleRows() const
-{
-    return std::max(1, ClientHeight() / std::max(1, FItemHeight));
-}
+int TCheckListBox::VisibleRows() const { return std::max(1, ClientHeight() / std::max(1, FItemHeight)); }
 
-void TCheckListBox::SetTopIndex(int value)
-{
+void TCheckListBox::SetTopIndex(int value) {
     value = std::clamp(value, 0, std::max(0, Count() - VisibleRows()));
-    if (value == FTopIndex)
-        return;
+    if (value == FTopIndex) return;
     FTopIndex = value;
     UpdateScrollBar();
     Invalidate();
 }
 
-void TCheckListBox::SetItemHeight(int value)
-{
-    if (value <= 0 || value == FItemHeight)
-        return;
+void TCheckListBox::SetItemHeight(int value) {
+    if (value <= 0 || value == FItemHeight) return;
     FItemHeight = value;
     FItemHeightSet = true;
     ItemsChanged();
 }
 
-int TCheckListBox::ItemAtPos(TPoint pos, bool existing) const
-{
-    if (pos.X < 0 || pos.X >= ClientWidth() || pos.Y < 0)
-        return -1;
+int TCheckListBox::ItemAtPos(TPoint pos, bool existing) const {
+    if (pos.X < 0 || pos.X >= ClientWidth() || pos.Y < 0) return -1;
     const int index = FTopIndex + pos.Y / std::max(1, FItemHeight);
-    if (index < Count())
-        return index;
+    if (index < Count()) return index;
     return existing ? -1 : Count() - 1;
 }
 
-TRect TCheckListBox::ItemRect(int index) const
-{
+TRect TCheckListBox::ItemRect(int index) const {
     const int top = (index - FTopIndex) * FItemHeight;
     return Rect(0, top, ClientWidth(), top + FItemHeight);
 }
 
-void TCheckListBox::SetBorderStyle(TBorderStyle value)
-{
-    if (value == FBorderStyle)
-        return;
+void TCheckListBox::SetBorderStyle(TBorderStyle value) {
+    if (value == FBorderStyle) return;
     FBorderStyle = value;
     NonClientChanged();
 }
 
-TRect TCheckListBox::NonClientInsets() const
-{
+TRect TCheckListBox::NonClientInsets() const {
     const int edge = ControlBorderWidth(FBorderStyle, FCtl3D);
     TRect ins{edge, edge, edge, edge};
-    if (FScrollShown)
-        ins.Right += kScrollBarSize;
+    if (FScrollShown) ins.Right += kScrollBarSize;
     return ins;
 }
 
-void TCheckListBox::CreateWnd()
-{
+void TCheckListBox::CreateWnd() {
     TCustomControl::CreateWnd();
     FScrollWidget = new QScrollBar(Qt::Vertical, FHandle);
     FScrollWidget->setFocusPolicy(Qt::NoFocus);
@@ -251,8 +202,7 @@ void TCheckListBox::CreateWnd()
     UpdateScrollBar();
 }
 
-void TCheckListBox::UpdateScrollBar()
-{
+void TCheckListBox::UpdateScrollBar() {
     const int edge = ControlBorderWidth(FBorderStyle, FCtl3D);
     const int rowsWithoutBar = std::max(1, (FHeight - 2 * edge) / std::max(1, FItemHeight));
     const bool shown = Count() > rowsWithoutBar;
@@ -260,8 +210,7 @@ void TCheckListBox::UpdateScrollBar()
         FScrollShown = shown;
         UpdateWidgetGeometry();
     }
-    if (!FScrollWidget)
-        return;
+    if (!FScrollWidget) return;
     const QSignalBlocker block(FScrollWidget);
     FScrollWidget->setRange(0, std::max(0, Count() - VisibleRows()));
     FScrollWidget->setPageStep(VisibleRows());
@@ -270,108 +219,125 @@ void TCheckListBox::UpdateScrollBar()
     FScrollWidget->setVisible(FScrollShown);
 }
 
-void TCheckListBox::ItemsChanged()
-{
-    if (FItemIndex >= Count())
-        FItemIndex = -1;
+void TCheckListBox::ItemsChanged() {
+    if (FItemIndex >= Count()) FItemIndex = -1;
     FTopIndex = std::clamp(FTopIndex, 0, std::max(0, Count() - VisibleRows()));
     UpdateScrollBar();
     Invalidate();
 }
 
-void TCheckListBox::BoundsChanged(bool sizeChanged)
-{
+void TCheckListBox::BoundsChanged(bool sizeChanged) {
     TCustomControl::BoundsChanged(sizeChanged);
-    if (sizeChanged)
-        ItemsChanged();
+    if (sizeChanged) ItemsChanged();
 }
 
-void TCheckListBox::FontChanged()
-{
-    if (!FItemHeightSet)
-        FItemHeight = DefaultItemHeight(*FFont);
+void TCheckListBox::FontChanged() {
+    if (!FItemHeightSet) FItemHeight = DefaultItemHeight(*FFont);
     TCustomControl::FontChanged();
     ItemsChanged();
 }
 
-void TCheckListBox::WndProc(TMessage& Message)
-{
+void TCheckListBox::WndProc(TMessage& Message) {
     switch (Message.Msg) {
-    case WM_VSCROLL: {
-        const unsigned code = static_cast<unsigned>(Message.WParam & 0xFFFF);
-        const int pos = static_cast<int>((Message.WParam >> 16) & 0xFFFF);
-        switch (code) {
-        case SB_LINEUP: SetTopIndex(FTopIndex - 1); break;
-        case SB_LINEDOWN: SetTopIndex(FTopIndex + 1); break;
-        case SB_PAGEUP: SetTopIndex(FTopIndex - VisibleRows()); break;
-        case SB_PAGEDOWN: SetTopIndex(FTopIndex + VisibleRows()); break;
-        case SB_THUMBPOSITION:
-        case SB_THUMBTRACK: SetTopIndex(pos); break;
-        case SB_TOP: SetTopIndex(0); break;
-        case SB_BOTTOM: SetTopIndex(Count()); break;
-        default: break;
+        case WM_VSCROLL: {
+            const unsigned code = static_cast<unsigned>(Message.WParam & 0xFFFF);
+            const int pos = static_cast<int>((Message.WParam >> 16) & 0xFFFF);
+            switch (code) {
+                case SB_LINEUP:
+                    SetTopIndex(FTopIndex - 1);
+                    break;
+                case SB_LINEDOWN:
+                    SetTopIndex(FTopIndex + 1);
+                    break;
+                case SB_PAGEUP:
+                    SetTopIndex(FTopIndex - VisibleRows());
+                    break;
+                case SB_PAGEDOWN:
+                    SetTopIndex(FTopIndex + VisibleRows());
+                    break;
+                case SB_THUMBPOSITION:
+                case SB_THUMBTRACK:
+                    SetTopIndex(pos);
+                    break;
+                case SB_TOP:
+                    SetTopIndex(0);
+                    break;
+                case SB_BOTTOM:
+                    SetTopIndex(Count());
+                    break;
+                default:
+                    break;
+            }
+            return;
         }
-        return;
-    }
-    case WM_MOUSEWHEEL: {
-        const int steps = static_cast<int>(Message.WParam) / 120;
-        for (int i = 0; i < std::abs(steps) * 3; ++i)
-            Perform(WM_VSCROLL, steps > 0 ? SB_LINEUP : SB_LINEDOWN);
-        Message.Result = 1;
-        return;
-    }
-    default:
-        TCustomControl::WndProc(Message);
+        case WM_MOUSEWHEEL: {
+            const int steps = static_cast<int>(Message.WParam) / 120;
+            for (int i = 0; i < std::abs(steps) * 3; ++i) Perform(WM_VSCROLL, steps > 0 ? SB_LINEUP : SB_LINEDOWN);
+            Message.Result = 1;
+            return;
+        }
+        default:
+            TCustomControl::WndProc(Message);
     }
 }
 
-void TCheckListBox::ClickCheck()
-{
-    if (OnClickCheck)
-        OnClickCheck(this);
+void TCheckListBox::ClickCheck() {
+    if (OnClickCheck) OnClickCheck(this);
 }
 
-void TCheckListBox::ToggleClickCheck(int index)
-{
-    if (index < 0 || index >= Count() || !ItemEnabled(index))
-        return;
+void TCheckListBox::ToggleClickCheck(int index) {
+    if (index < 0 || index >= Count() || !ItemEnabled(index)) return;
     TCheckBoxState state = State(index);
     switch (state) {
-    case cbUnchecked: state = FAllowGrayed ? cbGrayed : cbChecked; break;
-    case cbChecked: state = cbUnchecked; break;
-    case cbGrayed: state = cbChecked; break;
+        case cbUnchecked:
+            state = FAllowGrayed ? cbGrayed : cbChecked;
+            break;
+        case cbChecked:
+            state = cbUnchecked;
+            break;
+        case cbGrayed:
+            state = cbChecked;
+            break;
     }
     SetState(index, state);
     ClickCheck();
 }
 
-void TCheckListBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
-{
+void TCheckListBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     if (Button == mbLeft) {
         const int index = ItemAtPos({X, Y}, true);
-        if (index >= 0)
-            SetItemIndex(index);
+        if (index >= 0) SetItemIndex(index);
     }
     TCustomControl::MouseDown(Button, Shift, X, Y);
-    if (Button != mbLeft)
-        return;
+    if (Button != mbLeft) return;
     const int index = ItemAtPos({X, Y}, true);
-    if (index >= 0 && ItemEnabled(index) && X - ItemRect(index).Left < kCheckWidth)
-        ToggleClickCheck(index);
+    if (index >= 0 && ItemEnabled(index) && X - ItemRect(index).Left < kCheckWidth) ToggleClickCheck(index);
 }
 
-void TCheckListBox::KeyDown(uint16_t& Key, TShiftState Shift)
-{
+void TCheckListBox::KeyDown(uint16_t& Key, TShiftState Shift) {
     TCustomControl::KeyDown(Key, Shift);
     int index = FItemIndex;
     switch (Key) {
-    case VK_UP: index = std::max(0, index - 1); break;
-    case VK_DOWN: index = std::min(Count() - 1, index + 1); break;
-    case VK_HOME: index = 0; break;
-    case VK_END: index = Count() - 1; break;
-    case VK_PRIOR: index = std::max(0, index - VisibleRows()); break;
-    case VK_NEXT: index = std::min(Count() - 1, index + VisibleRows()); break;
-    default: return;
+        case VK_UP:
+            index = std::max(0, index - 1);
+            break;
+        case VK_DOWN:
+            index = std::min(Count() - 1, index + 1);
+            break;
+        case VK_HOME:
+            index = 0;
+            break;
+        case VK_END:
+            index = Count() - 1;
+            break;
+        case VK_PRIOR:
+            index = std::max(0, index - VisibleRows());
+            break;
+        case VK_NEXT:
+            index = std::min(Count() - 1, index + VisibleRows());
+            break;
+        default:
+            return;
     }
     SetItemIndex(index);
     if (index >= 0 && index < FTopIndex)
@@ -381,8 +347,7 @@ void TCheckListBox::KeyDown(uint16_t& Key, TShiftState Shift)
     Click();
 }
 
-void TCheckListBox::KeyPress(char& Key)
-{
+void TCheckListBox::KeyPress(char& Key) {
     TCustomControl::KeyPress(Key);
     if (Key == ' ' && FItemIndex >= 0) {
         ToggleClickCheck(FItemIndex);
@@ -390,8 +355,7 @@ void TCheckListBox::KeyPress(char& Key)
     }
 }
 
-void TCheckListBox::Paint()
-{
+void TCheckListBox::Paint() {
     TCanvas& canvas = *Canvas();
     canvas.Brush().SetColor(FColor);
     canvas.FillRect(ClientRect());
@@ -404,14 +368,10 @@ void TCheckListBox::Paint()
         const TRect box = Bounds(r.Left + 1, r.Top + (r.Height() - CheckGlyphSize) / 2, CheckGlyphSize, CheckGlyphSize);
         const TCheckBoxState state = State(i);
         unsigned flags = DFCS_BUTTONCHECK;
-        if (state == cbChecked)
-            flags |= DFCS_CHECKED;
-        if (state == cbGrayed)
-            flags |= DFCS_CHECKED | DFCS_BUTTON3STATE;
-        if (!ItemEnabled(i) || !FEnabled)
-            flags |= DFCS_INACTIVE;
-        if (FFlat)
-            flags |= DFCS_FLAT;
+        if (state == cbChecked) flags |= DFCS_CHECKED;
+        if (state == cbGrayed) flags |= DFCS_CHECKED | DFCS_BUTTON3STATE;
+        if (!ItemEnabled(i) || !FEnabled) flags |= DFCS_INACTIVE;
+        if (FFlat) flags |= DFCS_FLAT;
         DrawFrameControl(canvas, box, DFC_BUTTON, flags);
         const TRect textRect = Rect(r.Left + kCheckWidth, r.Top, r.Right, r.Bottom);
         if (selected) {
@@ -432,7 +392,6 @@ void TCheckListBox::Paint()
     }
 }
 
-void TCheckListBox::PaintNonClient(TCanvas& Canvas)
-{
+void TCheckListBox::PaintNonClient(TCanvas& Canvas) {
     DrawControlBorder(Canvas, Rect(0, 0, FWidth, FHeight), FBorderStyle, FCtl3D);
 }

@@ -79,4 +79,3 @@ TColor FromQColor(const QColor& color);
 // Every colour that has an identifier ("clWindow"), in a fixed order; the
 // form files write and read colours by these (see PublishedTypes.cpp).
 const std::vector<std::pair<TColor, std::string_view>>& ColorIdentifiers();
-

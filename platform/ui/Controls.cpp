@@ -15,23 +15,20 @@ namespace {
 TMouse gMouse;
 
 template <class T>
-void EraseFrom(std::vector<T*>& list, const TControl* item)
-{
+void EraseFrom(std::vector<T*>& list, const TControl* item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
-} // namespace
+}  // namespace
 
 TMouse* const Mouse = &gMouse;
 
-std::vector<TWinControl*>& TopLevelRegistry()
-{
+std::vector<TWinControl*>& TopLevelRegistry() {
     static std::vector<TWinControl*> registry;
     return registry;
 }
 
-void RaiseTopLevel(TWinControl* control)
-{
+void RaiseTopLevel(TWinControl* control) {
     auto& registry = TopLevelRegistry();
     EraseFrom(registry, control);
     registry.push_back(control);
@@ -39,56 +36,41 @@ void RaiseTopLevel(TWinControl* control)
 
 // ---- TSizeConstraints -------------------------------------------------------
 
-void TSizeConstraints::Changed()
-{
-    if (OnChange)
-        OnChange(this);
+void TSizeConstraints::Changed() {
+    if (OnChange) OnChange(this);
     if (FControl && !FControl->IsDestroying())
         FControl->SetBounds(FControl->Left(), FControl->Top(), FControl->Width(), FControl->Height());
 }
 
-void TSizeConstraints::SetMinWidth(int value)
-{
-    if (value == FMinWidth)
-        return;
+void TSizeConstraints::SetMinWidth(int value) {
+    if (value == FMinWidth) return;
     FMinWidth = value;
-    if (FMaxWidth > 0 && FMaxWidth < value)
-        FMaxWidth = value;
+    if (FMaxWidth > 0 && FMaxWidth < value) FMaxWidth = value;
     Changed();
 }
 
-void TSizeConstraints::SetMinHeight(int value)
-{
-    if (value == FMinHeight)
-        return;
+void TSizeConstraints::SetMinHeight(int value) {
+    if (value == FMinHeight) return;
     FMinHeight = value;
-    if (FMaxHeight > 0 && FMaxHeight < value)
-        FMaxHeight = value;
+    if (FMaxHeight > 0 && FMaxHeight < value) FMaxHeight = value;
     Changed();
 }
 
-void TSizeConstraints::SetMaxWidth(int value)
-{
-    if (value == FMaxWidth)
-        return;
+void TSizeConstraints::SetMaxWidth(int value) {
+    if (value == FMaxWidth) return;
     FMaxWidth = value;
-    if (value > 0 && FMinWidth > value)
-        FMinWidth = value;
+    if (value > 0 && FMinWidth > value) FMinWidth = value;
     Changed();
 }
 
-void TSizeConstraints::SetMaxHeight(int value)
-{
-    if (value == FMaxHeight)
-        return;
+void TSizeConstraints::SetMaxHeight(int value) {
+    if (value == FMaxHeight) return;
     FMaxHeight = value;
-    if (value > 0 && FMinHeight > value)
-        FMinHeight = value;
+    if (value > 0 && FMinHeight > value) FMinHeight = value;
     Changed();
 }
 
-void TSizeConstraints::Assign(const TPersistent* source)
-{
+void TSizeConstraints::Assign(const TPersistent* source) {
     const auto* other = dynamic_cast<const TSizeConstraints*>(source);
     if (!other) {
         inherited::Assign(source);
@@ -101,24 +83,18 @@ void TSizeConstraints::Assign(const TPersistent* source)
     Changed();
 }
 
-void TSizeConstraints::Apply(int& width, int& height) const
-{
-    if (FMaxWidth > 0 && width > FMaxWidth)
-        width = FMaxWidth;
-    if (FMinWidth > 0 && width < FMinWidth)
-        width = FMinWidth;
-    if (FMaxHeight > 0 && height > FMaxHeight)
-        height = FMaxHeight;
-    if (FMinHeight > 0 && height < FMinHeight)
-        height = FMinHeight;
+void TSizeConstraints::Apply(int& width, int& height) const {
+    if (FMaxWidth > 0 && width > FMaxWidth) width = FMaxWidth;
+    if (FMinWidth > 0 && width < FMinWidth) width = FMinWidth;
+    if (FMaxHeight > 0 && height > FMaxHeight) height = FMaxHeight;
+    if (FMinHeight > 0 && height < FMinHeight) height = FMinHeight;
     width = std::max(0, width);
     height = std::max(0, height);
 }
 
 // ---- TControl -----------------------------------------------------------------
 
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner)
-{
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
     FConstraints = TSizeConstraints::Create(this);
     FFont = TFont::Create();
     FParentColor = true;
@@ -128,53 +104,38 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner)
     };
 }
 
-TControl::~TControl()
-{
-    if (FFont)
-        FFont->Free();
-    if (FConstraints)
-        FConstraints->Free();
+TControl::~TControl() {
+    if (FFont) FFont->Free();
+    if (FConstraints) FConstraints->Free();
 }
 
-void TControl::Destroy()
-{
+void TControl::Destroy() {
     TDragManager::Instance().ControlDestroyed(this);
     SetParent(nullptr);
     inherited::Destroy();
 }
 
-void TControl::Notification(TComponent* AComponent, TOperation Operation)
-{
-    if (Operation == opRemove && AComponent == FPopupMenu)
-        FPopupMenu = nullptr;
+void TControl::Notification(TComponent* AComponent, TOperation Operation) {
+    if (Operation == opRemove && AComponent == FPopupMenu) FPopupMenu = nullptr;
     inherited::Notification(AComponent, Operation);
 }
 
-void TControl::SetParent(TWinControl* AParent)
-{
-    if (AParent == FParent)
-        return;
-    if (AParent == this)
-        throw EInvalidOperation("A control cannot have itself as its parent");
-    if (FParent)
-        FParent->RemoveControl(this);
-    if (AParent)
-        AParent->InsertControl(this);
+void TControl::SetParent(TWinControl* AParent) {
+    if (AParent == FParent) return;
+    if (AParent == this) throw EInvalidOperation("A control cannot have itself as its parent");
+    if (FParent) FParent->RemoveControl(this);
+    if (AParent) AParent->InsertControl(this);
 }
 
-void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
-{
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     FConstraints->Apply(AWidth, AHeight);
     ApplyBounds(ALeft, ATop, AWidth, AHeight);
 }
 
-bool TControl::ApplyBounds(int ALeft, int ATop, int AWidth, int AHeight)
-{
-    if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight)
-        return false;
+bool TControl::ApplyBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return false;
     const bool sizeChanged = AWidth != FWidth || AHeight != FHeight;
-    if (!IsWindowed() && FParent)
-        FParent->InvalidateRect(BoundsRect());
+    if (!IsWindowed() && FParent) FParent->InvalidateRect(BoundsRect());
     FLeft = ALeft;
     FTop = ATop;
     FWidth = AWidth;
@@ -184,32 +145,23 @@ bool TControl::ApplyBounds(int ALeft, int ATop, int AWidth, int AHeight)
         UpdateAnchorRules();
         RequestAlign();
     }
-    if (sizeChanged && !IsDestroying())
-        Resize();
+    if (sizeChanged && !IsDestroying()) Resize();
     return true;
 }
 
-void TControl::BoundsChanged(bool)
-{
-    if (FParent)
-        FParent->InvalidateRect(BoundsRect());
+void TControl::BoundsChanged(bool) {
+    if (FParent) FParent->InvalidateRect(BoundsRect());
 }
 
-void TControl::RequestAlign()
-{
+void TControl::RequestAlign() {
     // Every move asks the parent to realign: aligned neighbours and a scroll
     // range may depend on it.
-    if (FParent && !FParent->IsDestroying())
-        FParent->AlignControl(this);
+    if (FParent && !FParent->IsDestroying()) FParent->AlignControl(this);
 }
 
-TRect TControl::ParentClientRectForAnchors() const
-{
-    return FParent ? FParent->ClientRect() : TRect{};
-}
+TRect TControl::ParentClientRectForAnchors() const { return FParent ? FParent->ClientRect() : TRect{}; }
 
-void TControl::UpdateAnchorRules()
-{
+void TControl::UpdateAnchorRules() {
     if (!FParent) {
         FAnchorRulesValid = false;
         return;
@@ -220,215 +172,151 @@ void TControl::UpdateAnchorRules()
     FAnchorRulesValid = true;
 }
 
-void TControl::SetClientWidth(int value)
-{
-    SetWidth(value + (FWidth - ClientWidth()));
-}
+void TControl::SetClientWidth(int value) { SetWidth(value + (FWidth - ClientWidth())); }
 
-void TControl::SetClientHeight(int value)
-{
-    SetHeight(value + (FHeight - ClientHeight()));
-}
+void TControl::SetClientHeight(int value) { SetHeight(value + (FHeight - ClientHeight())); }
 
-TPoint TControl::ClientOrigin() const
-{
-    if (!FParent)
-        return {FLeft, FTop};
+TPoint TControl::ClientOrigin() const {
+    if (!FParent) return {FLeft, FTop};
     const TPoint origin = FParent->ClientOrigin();
     return {origin.X + FLeft, origin.Y + FTop};
 }
 
-TPoint TControl::ClientToScreen(TPoint p) const
-{
+TPoint TControl::ClientToScreen(TPoint p) const {
     const TPoint origin = ClientOrigin();
     return {p.X + origin.X, p.Y + origin.Y};
 }
 
-TPoint TControl::ScreenToClient(TPoint p) const
-{
+TPoint TControl::ScreenToClient(TPoint p) const {
     const TPoint origin = ClientOrigin();
     return {p.X - origin.X, p.Y - origin.Y};
 }
 
-TPoint TControl::ClientToParent(TPoint p, TWinControl* AParent) const
-{
-    if (!AParent)
-        AParent = FParent;
-    if (!AParent)
-        throw EInvalidOperation("Control has no parent window");
+TPoint TControl::ClientToParent(TPoint p, TWinControl* AParent) const {
+    if (!AParent) AParent = FParent;
+    if (!AParent) throw EInvalidOperation("Control has no parent window");
     return AParent->ScreenToClient(ClientToScreen(p));
 }
 
-TPoint TControl::ParentToClient(TPoint p, TWinControl* AParent) const
-{
-    if (!AParent)
-        AParent = FParent;
-    if (!AParent)
-        throw EInvalidOperation("Control has no parent window");
+TPoint TControl::ParentToClient(TPoint p, TWinControl* AParent) const {
+    if (!AParent) AParent = FParent;
+    if (!AParent) throw EInvalidOperation("Control has no parent window");
     return ScreenToClient(AParent->ClientToScreen(p));
 }
 
-void TControl::SetAlign(TAlign value)
-{
-    if (value == FAlign)
-        return;
+void TControl::SetAlign(TAlign value) {
+    if (value == FAlign) return;
     const TAlign old = FAlign;
     FAlign = value;
     FAnchors = value == alNone || value == alCustom ? TAnchors{akLeft, akTop}
-               : value == alTop                      ? TAnchors{akLeft, akTop, akRight}
-               : value == alBottom                   ? TAnchors{akLeft, akRight, akBottom}
-               : value == alLeft                     ? TAnchors{akLeft, akTop, akBottom}
-               : value == alRight                    ? TAnchors{akTop, akRight, akBottom}
-                                                     : TAnchors{akLeft, akTop, akRight, akBottom};
+               : value == alTop                     ? TAnchors{akLeft, akTop, akRight}
+               : value == alBottom                  ? TAnchors{akLeft, akRight, akBottom}
+               : value == alLeft                    ? TAnchors{akLeft, akTop, akBottom}
+               : value == alRight                   ? TAnchors{akTop, akRight, akBottom}
+                                                    : TAnchors{akLeft, akTop, akRight, akBottom};
     if (old != alNone || value != alNone)
-        if (FParent && !FParent->IsDestroying())
-            FParent->AlignControl(this);
+        if (FParent && !FParent->IsDestroying()) FParent->AlignControl(this);
 }
 
-void TControl::SetAnchors(TAnchors value)
-{
-    if (value == FAnchors)
-        return;
+void TControl::SetAnchors(TAnchors value) {
+    if (value == FAnchors) return;
     FAnchors = value;
     UpdateAnchorRules();
 }
 
-void TControl::SetAutoSize(bool value)
-{
-    if (value == FAutoSize)
-        return;
+void TControl::SetAutoSize(bool value) {
+    if (value == FAutoSize) return;
     FAutoSize = value;
-    if (value)
-        AdjustSize();
+    if (value) AdjustSize();
 }
 
 void TControl::AdjustSize() {}
 
-bool TControl::Showing() const
-{
-    if (!FVisible)
-        return false;
+bool TControl::Showing() const {
+    if (!FVisible) return false;
     return FParent && FParent->Showing();
 }
 
-void TControl::SetVisible(bool value)
-{
-    if (value == FVisible)
-        return;
+void TControl::SetVisible(bool value) {
+    if (value == FVisible) return;
     FVisible = value;
     VisibleChanged();
 }
 
-void TControl::VisibleChanged()
-{
+void TControl::VisibleChanged() {
     if (FParent) {
         FParent->InvalidateRect(BoundsRect());
-        if (!FParent->IsDestroying())
-            FParent->AlignControl(this);
+        if (!FParent->IsDestroying()) FParent->AlignControl(this);
     }
 }
 
-void TControl::SetEnabled(bool value)
-{
-    if (value == FEnabled)
-        return;
+void TControl::SetEnabled(bool value) {
+    if (value == FEnabled) return;
     FEnabled = value;
     EnabledChanged();
 }
 
-void TControl::EnabledChanged()
-{
-    Invalidate();
-}
+void TControl::EnabledChanged() { Invalidate(); }
 
-void TControl::SetColor(TColor value)
-{
+void TControl::SetColor(TColor value) {
     FParentColor = false;
-    if (value == FColor)
-        return;
+    if (value == FColor) return;
     FColor = value;
     ColorChanged();
 }
 
-void TControl::ColorChanged()
-{
-    Invalidate();
-}
+void TControl::ColorChanged() { Invalidate(); }
 
-void TControl::SetParentColor(bool value)
-{
-    if (value == FParentColor)
-        return;
+void TControl::SetParentColor(bool value) {
+    if (value == FParentColor) return;
     FParentColor = value;
-    if (value)
-        ParentColorChanged();
+    if (value) ParentColorChanged();
 }
 
-void TControl::ParentColorChanged()
-{
+void TControl::ParentColorChanged() {
     if (FParentColor && FParent && FParent->Color() != FColor) {
         FColor = FParent->Color();
         ColorChanged();
     }
 }
 
-void TControl::SetParentFont(bool value)
-{
-    if (value == FParentFont)
-        return;
+void TControl::SetParentFont(bool value) {
+    if (value == FParentFont) return;
     FParentFont = value;
-    if (value)
-        ParentFontChanged();
+    if (value) ParentFontChanged();
 }
 
-void TControl::ParentFontChanged()
-{
-    if (!FParentFont || !FParent || FFont->SameAs(FParent->Font()))
-        return;
+void TControl::ParentFontChanged() {
+    if (!FParentFont || !FParent || FFont->SameAs(FParent->Font())) return;
     FFont->Assign(FParent->Font());
     FParentFont = true;
 }
 
-void TControl::FontChanged()
-{
-    Invalidate();
-}
+void TControl::FontChanged() { Invalidate(); }
 
-void TControl::SetText(const std::string& value)
-{
-    if (value == FText)
-        return;
+void TControl::SetText(const std::string& value) {
+    if (value == FText) return;
     FText = value;
     TextChanged();
 }
 
-void TControl::TextChanged()
-{
-    Invalidate();
-}
+void TControl::TextChanged() { Invalidate(); }
 
-void TControl::SetPopupMenu(TPopupMenu* value)
-{
-    if (value == FPopupMenu)
-        return;
-    if (FPopupMenu)
-        FPopupMenu->RemoveFreeNotification(this);
+void TControl::SetPopupMenu(TPopupMenu* value) {
+    if (value == FPopupMenu) return;
+    if (FPopupMenu) FPopupMenu->RemoveFreeNotification(this);
     FPopupMenu = value;
-    if (value)
-        value->FreeNotification(this);
+    if (value) value->FreeNotification(this);
 }
 
-void TControl::BringToFront()
-{
-    if (!FParent)
-        return;
+void TControl::BringToFront() {
+    if (!FParent) return;
     if (IsWindowed()) {
         auto* self = static_cast<TWinControl*>(this);
         auto& list = FParent->FWinControls;
         EraseFrom(list, this);
         list.push_back(self);
-        if (self->FHandle)
-            self->FHandle->raise();
+        if (self->FHandle) self->FHandle->raise();
     } else {
         auto& list = FParent->FControls;
         EraseFrom(list, this);
@@ -437,17 +325,14 @@ void TControl::BringToFront()
     }
 }
 
-void TControl::SendToBack()
-{
-    if (!FParent)
-        return;
+void TControl::SendToBack() {
+    if (!FParent) return;
     if (IsWindowed()) {
         auto* self = static_cast<TWinControl*>(this);
         auto& list = FParent->FWinControls;
         EraseFrom(list, this);
         list.insert(list.begin(), self);
-        if (self->FHandle)
-            self->FHandle->lower();
+        if (self->FHandle) self->FHandle->lower();
     } else {
         auto& list = FParent->FControls;
         EraseFrom(list, this);
@@ -456,72 +341,51 @@ void TControl::SendToBack()
     }
 }
 
-void TControl::Invalidate()
-{
-    if (FParent)
-        FParent->InvalidateRect(BoundsRect());
+void TControl::Invalidate() {
+    if (FParent) FParent->InvalidateRect(BoundsRect());
 }
 
-void TControl::Update()
-{
-    if (FParent)
-        FParent->Update();
+void TControl::Update() {
+    if (FParent) FParent->Update();
 }
 
-void TControl::Repaint()
-{
+void TControl::Repaint() {
     Invalidate();
     Update();
 }
 
-void TControl::WndProc(TMessage& Message)
-{
+void TControl::WndProc(TMessage& Message) {
     switch (Message.Msg) {
-    case CM_RELEASE:
-        Free();
-        break;
-    default:
-        break;
+        case CM_RELEASE:
+            Free();
+            break;
+        default:
+            break;
     }
 }
 
-intptr_t TControl::Perform(unsigned Msg, intptr_t WParam, intptr_t LParam)
-{
+intptr_t TControl::Perform(unsigned Msg, intptr_t WParam, intptr_t LParam) {
     TMessage message{Msg, WParam, LParam, 0};
     WndProc(message);
     return message.Result;
 }
 
-bool TControl::HitTest(int, int)
-{
-    return true;
-}
+bool TControl::HitTest(int, int) { return true; }
 
-void TControl::BeginDrag(bool Immediate, int Threshold)
-{
-    if (Threshold < 0)
-        Threshold = Mouse->DragThreshold();
+void TControl::BeginDrag(bool Immediate, int Threshold) {
+    if (Threshold < 0) Threshold = Mouse->DragThreshold();
     TDragManager::Instance().BeginDrag(this, Immediate, Threshold);
 }
 
-void TControl::BeginAutoDrag()
-{
-    BeginDrag(Mouse->DragImmediate(), Mouse->DragThreshold());
+void TControl::BeginAutoDrag() { BeginDrag(Mouse->DragImmediate(), Mouse->DragThreshold()); }
+
+void TControl::EndDrag(bool Drop) {
+    if (Dragging()) TDragManager::Instance().EndDrag(Drop);
 }
 
-void TControl::EndDrag(bool Drop)
-{
-    if (Dragging())
-        TDragManager::Instance().EndDrag(Drop);
-}
+bool TControl::Dragging() const { return TDragManager::Instance().Source() == this; }
 
-bool TControl::Dragging() const
-{
-    return TDragManager::Instance().Source() == this;
-}
-
-void TControl::DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept)
-{
+void TControl::DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept) {
     Accept = false;
     if (OnDragOver) {
         Accept = true;
@@ -529,80 +393,54 @@ void TControl::DragOver(TObject* Source, int X, int Y, TDragState State, bool& A
     }
 }
 
-void TControl::DragDrop(TObject* Source, int X, int Y)
-{
-    if (OnDragDrop)
-        OnDragDrop(this, Source, X, Y);
+void TControl::DragDrop(TObject* Source, int X, int Y) {
+    if (OnDragDrop) OnDragDrop(this, Source, X, Y);
 }
 
-void TControl::DoEndDrag(TObject* Target, int X, int Y)
-{
-    if (OnEndDrag)
-        OnEndDrag(this, Target, X, Y);
+void TControl::DoEndDrag(TObject* Target, int X, int Y) {
+    if (OnEndDrag) OnEndDrag(this, Target, X, Y);
 }
 
-void TControl::DoStartDrag()
-{
-    if (OnStartDrag)
-        OnStartDrag(this);
+void TControl::DoStartDrag() {
+    if (OnStartDrag) OnStartDrag(this);
 }
 
-TPopupMenu* TControl::GetPopupMenu()
-{
-    return FPopupMenu;
+TPopupMenu* TControl::GetPopupMenu() { return FPopupMenu; }
+
+void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (OnMouseDown) OnMouseDown(this, Button, Shift, X, Y);
 }
 
-void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
-{
-    if (OnMouseDown)
-        OnMouseDown(this, Button, Shift, X, Y);
+void TControl::MouseMove(TShiftState Shift, int X, int Y) {
+    if (OnMouseMove) OnMouseMove(this, Shift, X, Y);
 }
 
-void TControl::MouseMove(TShiftState Shift, int X, int Y)
-{
-    if (OnMouseMove)
-        OnMouseMove(this, Shift, X, Y);
+void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (OnMouseUp) OnMouseUp(this, Button, Shift, X, Y);
 }
 
-void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
-{
-    if (OnMouseUp)
-        OnMouseUp(this, Button, Shift, X, Y);
+void TControl::Click() {
+    if (OnClick) OnClick(this);
 }
 
-void TControl::Click()
-{
-    if (OnClick)
-        OnClick(this);
+void TControl::DblClick() {
+    if (OnDblClick) OnDblClick(this);
 }
 
-void TControl::DblClick()
-{
-    if (OnDblClick)
-        OnDblClick(this);
+void TControl::DoContextPopup(TPoint MousePos, bool& Handled) {
+    if (OnContextPopup) OnContextPopup(this, MousePos, Handled);
 }
 
-void TControl::DoContextPopup(TPoint MousePos, bool& Handled)
-{
-    if (OnContextPopup)
-        OnContextPopup(this, MousePos, Handled);
+void TControl::Resize() {
+    if (OnResize) OnResize(this);
 }
 
-void TControl::Resize()
-{
-    if (OnResize)
-        OnResize(this);
-}
-
-bool TControl::ContextPopupAt(TPoint screenPos)
-{
+bool TControl::ContextPopupAt(TPoint screenPos) {
     bool handled = false;
     DoContextPopup(ScreenToClient(screenPos), handled);
-    if (handled)
-        return true;
+    if (handled) return true;
     TPopupMenu* menu = GetPopupMenu();
-    if (!menu || !menu->AutoPopup())
-        return false;
+    if (!menu || !menu->AutoPopup()) return false;
     menu->SetPopupComponent(this);
     menu->Popup(screenPos.X, screenPos.Y);
     return true;
@@ -614,8 +452,7 @@ TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl() = default;
 
-void TWinControl::Destroy()
-{
+void TWinControl::Destroy() {
     StopFrameTrack(this);
     DestroyWindowHandle();
     while (ControlCount() > 0) {
@@ -627,51 +464,40 @@ void TWinControl::Destroy()
             EraseFrom(FControls, child);
         }
         child->FParent = nullptr;
-        if (FMouseCapture == child)
-            FMouseCapture = nullptr;
+        if (FMouseCapture == child) FMouseCapture = nullptr;
         child->Free();
     }
     inherited::Destroy();
 }
 
-TControl* TWinControl::Controls(int index) const
-{
+TControl* TWinControl::Controls(int index) const {
     const int graphic = static_cast<int>(FControls.size());
     if (index < 0 || index >= ControlCount())
         throw EListError("List index out of bounds (" + std::to_string(index) + ")");
-    return index < graphic ? FControls[static_cast<size_t>(index)]
-                           : FWinControls[static_cast<size_t>(index - graphic)];
+    return index < graphic ? FControls[static_cast<size_t>(index)] : FWinControls[static_cast<size_t>(index - graphic)];
 }
 
-bool TWinControl::ContainsControl(const TControl* control) const
-{
+bool TWinControl::ContainsControl(const TControl* control) const {
     for (const TControl* c = control; c; c = c->Parent())
-        if (c == this)
-            return true;
+        if (c == this) return true;
     return false;
 }
 
-TControl* TWinControl::ControlAtPos(TPoint pos, bool allowDisabled, bool allowWinControls)
-{
+TControl* TWinControl::ControlAtPos(TPoint pos, bool allowDisabled, bool allowWinControls) {
     auto hits = [&](TControl* c) {
-        if (!c->Visible() || (!c->Enabled() && !allowDisabled))
-            return false;
-        if (!PtInRect(c->BoundsRect(), pos))
-            return false;
+        if (!c->Visible() || (!c->Enabled() && !allowDisabled)) return false;
+        if (!PtInRect(c->BoundsRect(), pos)) return false;
         return c->HitTest(pos.X - c->Left(), pos.Y - c->Top());
     };
     if (allowWinControls)
         for (auto it = FWinControls.rbegin(); it != FWinControls.rend(); ++it)
-            if (hits(*it))
-                return *it;
+            if (hits(*it)) return *it;
     for (auto it = FControls.rbegin(); it != FControls.rend(); ++it)
-        if (hits(*it))
-            return *it;
+        if (hits(*it)) return *it;
     return nullptr;
 }
 
-void TWinControl::InsertControl(TControl* AControl)
-{
+void TWinControl::InsertControl(TControl* AControl) {
     AControl->FParent = this;
     if (AControl->IsWindowed()) {
         auto* child = static_cast<TWinControl*>(AControl);
@@ -685,8 +511,7 @@ void TWinControl::InsertControl(TControl* AControl)
     AControl->UpdateAnchorRules();
     if (AControl->IsWindowed()) {
         auto* child = static_cast<TWinControl*>(AControl);
-        if (HandleAllocated())
-            child->CreateHandle();
+        if (HandleAllocated()) child->CreateHandle();
         UpdateTabChain();
     } else {
         AControl->Invalidate();
@@ -694,14 +519,11 @@ void TWinControl::InsertControl(TControl* AControl)
     AlignControl(AControl);
 }
 
-void TWinControl::RemoveControl(TControl* AControl)
-{
-    if (FMouseCapture == AControl)
-        FMouseCapture = nullptr;
+void TWinControl::RemoveControl(TControl* AControl) {
+    if (FMouseCapture == AControl) FMouseCapture = nullptr;
     if (AControl->IsWindowed()) {
         auto* child = static_cast<TWinControl*>(AControl);
-        if (!child->IsDestroying())
-            child->DestroyHandle();
+        if (!child->IsDestroying()) child->DestroyHandle();
         EraseFrom(FWinControls, AControl);
         EraseFrom(FTabList, AControl);
     } else {
@@ -709,37 +531,28 @@ void TWinControl::RemoveControl(TControl* AControl)
         EraseFrom(FControls, AControl);
     }
     AControl->FParent = nullptr;
-    if (!IsDestroying())
-        Realign();
+    if (!IsDestroying()) Realign();
 }
 
-QWidget* TWinControl::Handle()
-{
+QWidget* TWinControl::Handle() {
     HandleNeeded();
     return FHandle;
 }
 
-QWidget* TWinControl::ClientHandle()
-{
+QWidget* TWinControl::ClientHandle() {
     HandleNeeded();
     return FClientHandle;
 }
 
-void TWinControl::HandleNeeded()
-{
+void TWinControl::HandleNeeded() {
     // A control being freed gets no new window.
-    if (FHandle || IsDestroying())
-        return;
-    if (FParent)
-        FParent->HandleNeeded();
-    if (!FHandle)
-        CreateHandle();
+    if (FHandle || IsDestroying()) return;
+    if (FParent) FParent->HandleNeeded();
+    if (!FHandle) CreateHandle();
 }
 
-void TWinControl::CreateHandle()
-{
-    if (FHandle || FCreatingHandle)
-        return;
+void TWinControl::CreateHandle() {
+    if (FHandle || FCreatingHandle) return;
     FCreatingHandle = true;
     try {
         CreateWnd();
@@ -748,17 +561,14 @@ void TWinControl::CreateHandle()
         throw;
     }
     FCreatingHandle = false;
-    for (size_t i = 0; i < FWinControls.size(); ++i)
-        FWinControls[i]->CreateHandle();
+    for (size_t i = 0; i < FWinControls.size(); ++i) FWinControls[i]->CreateHandle();
     UpdateTabChain();
 }
 
-void TWinControl::CreateWnd()
-{
+void TWinControl::CreateWnd() {
     QWidget* parentWidget = FParent ? FParent->FClientHandle : nullptr;
     FHandle = CreateWidget();
-    if (!FClientHandle)
-        FClientHandle = FHandle;
+    if (!FClientHandle) FClientHandle = FHandle;
     if (parentWidget) {
         FHandle->setParent(parentWidget);
     } else {
@@ -770,8 +580,7 @@ void TWinControl::CreateWnd()
     FHandle->setVisible(parentWidget != nullptr && FVisible);
 }
 
-QWidget* TWinControl::CreateWidget()
-{
+QWidget* TWinControl::CreateWidget() {
     auto* outer = new TBridge<QWidget>(this, TWidgetRole::Frame);
     auto* inner = new TBridge<QWidget>(this, TWidgetRole::Client, outer);
     outer->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -783,53 +592,40 @@ QWidget* TWinControl::CreateWidget()
     return outer;
 }
 
-void TWinControl::InitWidget()
-{
+void TWinControl::InitWidget() {
     FHandle->setFont(FFont->ToQFont());
     FHandle->setEnabled(FEnabled);
     FClientHandle->setFocusPolicy(FTabStop ? Qt::TabFocus : Qt::NoFocus);
 }
 
-void TWinControl::DestroyHandle()
-{
-    if (!FHandle)
-        return;
-    for (size_t i = 0; i < FWinControls.size(); ++i)
-        FWinControls[i]->DestroyHandle();
+void TWinControl::DestroyHandle() {
+    if (!FHandle) return;
+    for (size_t i = 0; i < FWinControls.size(); ++i) FWinControls[i]->DestroyHandle();
     DestroyWnd();
 }
 
-void TWinControl::DestroyWnd()
-{
-    if (!FHandle)
-        return;
+void TWinControl::DestroyWnd() {
+    if (!FHandle) return;
     QWidget* widget = FHandle;
     FHandle = nullptr;
     FClientHandle = nullptr;
     ReleaseWidget(widget);
 }
 
-void TWinControl::DestroyWindowHandle()
-{
-    for (size_t i = 0; i < FWinControls.size(); ++i)
-        FWinControls[i]->DestroyWindowHandle();
-    if (!FHandle)
-        return;
+void TWinControl::DestroyWindowHandle() {
+    for (size_t i = 0; i < FWinControls.size(); ++i) FWinControls[i]->DestroyWindowHandle();
+    if (!FHandle) return;
     QWidget* widget = FHandle;
     FHandle = nullptr;
     FClientHandle = nullptr;
     ReleaseWidget(widget);
 }
 
-void TWinControl::ReleaseWidget(QWidget* widget)
-{
-    if (auto* bridge = dynamic_cast<IControlWidget*>(widget))
-        EraseFrom(TopLevelRegistry(), bridge->Control());
-    if (auto* bridge = dynamic_cast<IControlWidget*>(widget))
-        bridge->Detach();
+void TWinControl::ReleaseWidget(QWidget* widget) {
+    if (auto* bridge = dynamic_cast<IControlWidget*>(widget)) EraseFrom(TopLevelRegistry(), bridge->Control());
+    if (auto* bridge = dynamic_cast<IControlWidget*>(widget)) bridge->Detach();
     for (QWidget* child : widget->findChildren<QWidget*>())
-        if (auto* bridge = dynamic_cast<IControlWidget*>(child))
-            bridge->Detach();
+        if (auto* bridge = dynamic_cast<IControlWidget*>(child)) bridge->Detach();
     widget->hide();
     if (EventDispatchDepth() > 0 || (QApplication::instance() && widget->isAncestorOf(QApplication::focusWidget())))
         widget->deleteLater();
@@ -837,64 +633,50 @@ void TWinControl::ReleaseWidget(QWidget* widget)
         delete widget;
 }
 
-void TWinControl::RecreateWnd()
-{
-    if (!FHandle)
-        return;
+void TWinControl::RecreateWnd() {
+    if (!FHandle) return;
     DestroyHandle();
     HandleNeeded();
 }
 
-int TWinControl::ClientWidth() const
-{
+int TWinControl::ClientWidth() const {
     const TRect ins = NonClientInsets();
     return std::max(0, FWidth - ins.Left - ins.Right);
 }
 
-int TWinControl::ClientHeight() const
-{
+int TWinControl::ClientHeight() const {
     const TRect ins = NonClientInsets();
     return std::max(0, FHeight - ins.Top - ins.Bottom);
 }
 
-TPoint TWinControl::ClientOrigin() const
-{
+TPoint TWinControl::ClientOrigin() const {
     const TPoint base = TControl::ClientOrigin();
     const TRect ins = NonClientInsets();
     return {base.X + ins.Left, base.Y + ins.Top};
 }
 
-void TWinControl::SetBorderWidth(int value)
-{
-    if (value == FBorderWidth)
-        return;
+void TWinControl::SetBorderWidth(int value) {
+    if (value == FBorderWidth) return;
     FBorderWidth = value;
     Realign();
     Invalidate();
 }
 
-void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
-{
+void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     FConstraints->Apply(AWidth, AHeight);
-    if (!IsDestroying())
-        WindowPosChanging(ALeft, ATop, AWidth, AHeight);
-    if (ApplyBounds(ALeft, ATop, AWidth, AHeight) && !IsDestroying())
-        WindowPosChanged();
+    if (!IsDestroying()) WindowPosChanging(ALeft, ATop, AWidth, AHeight);
+    if (ApplyBounds(ALeft, ATop, AWidth, AHeight) && !IsDestroying()) WindowPosChanged();
 }
 
 void TWinControl::WindowPosChanging(int&, int&, int&, int&) {}
 
-void TWinControl::BoundsChanged(bool sizeChanged)
-{
+void TWinControl::BoundsChanged(bool sizeChanged) {
     UpdateWidgetGeometry();
-    if (sizeChanged && !IsDestroying())
-        Realign();
+    if (sizeChanged && !IsDestroying()) Realign();
 }
 
-void TWinControl::UpdateWidgetGeometry()
-{
-    if (!FHandle)
-        return;
+void TWinControl::UpdateWidgetGeometry() {
+    if (!FHandle) return;
     FHandle->setGeometry(FLeft, FTop, FWidth, FHeight);
     if (FClientHandle != FHandle) {
         const TRect ins = NonClientInsets();
@@ -902,80 +684,53 @@ void TWinControl::UpdateWidgetGeometry()
     }
 }
 
-void TWinControl::NonClientChanged()
-{
+void TWinControl::NonClientChanged() {
     UpdateWidgetGeometry();
-    if (FHandle)
-        FHandle->update();
+    if (FHandle) FHandle->update();
     Realign();
 }
 
-void TWinControl::VisibleChanged()
-{
-    if (FHandle && FParent)
-        FHandle->setVisible(FVisible);
+void TWinControl::VisibleChanged() {
+    if (FHandle && FParent) FHandle->setVisible(FVisible);
     TControl::VisibleChanged();
 }
 
-void TWinControl::EnabledChanged()
-{
-    if (FHandle)
-        FHandle->setEnabled(FEnabled);
+void TWinControl::EnabledChanged() {
+    if (FHandle) FHandle->setEnabled(FEnabled);
     Invalidate();
 }
 
-void TWinControl::FontChanged()
-{
-    if (FHandle)
-        FHandle->setFont(FFont->ToQFont());
-    for (TControl* child : FControls)
-        child->ParentFontChanged();
-    for (TWinControl* child : FWinControls)
-        child->ParentFontChanged();
+void TWinControl::FontChanged() {
+    if (FHandle) FHandle->setFont(FFont->ToQFont());
+    for (TControl* child : FControls) child->ParentFontChanged();
+    for (TWinControl* child : FWinControls) child->ParentFontChanged();
     Invalidate();
 }
 
-void TWinControl::ParentFontChanged()
-{
-    TControl::ParentFontChanged();
-}
+void TWinControl::ParentFontChanged() { TControl::ParentFontChanged(); }
 
-void TWinControl::ColorChanged()
-{
-    for (TControl* child : FControls)
-        child->ParentColorChanged();
-    for (TWinControl* child : FWinControls)
-        child->ParentColorChanged();
+void TWinControl::ColorChanged() {
+    for (TControl* child : FControls) child->ParentColorChanged();
+    for (TWinControl* child : FWinControls) child->ParentColorChanged();
     Invalidate();
 }
 
-void TWinControl::ParentColorChanged()
-{
-    TControl::ParentColorChanged();
+void TWinControl::ParentColorChanged() { TControl::ParentColorChanged(); }
+
+void TWinControl::Invalidate() {
+    if (FHandle) FHandle->update();
+    if (FClientHandle && FClientHandle != FHandle) FClientHandle->update();
 }
 
-void TWinControl::Invalidate()
-{
-    if (FHandle)
-        FHandle->update();
-    if (FClientHandle && FClientHandle != FHandle)
-        FClientHandle->update();
+void TWinControl::InvalidateRect(const TRect& r) {
+    if (FClientHandle && !r.IsEmpty()) FClientHandle->update(QRect(r.Left, r.Top, r.Width(), r.Height()));
 }
 
-void TWinControl::InvalidateRect(const TRect& r)
-{
-    if (FClientHandle && !r.IsEmpty())
-        FClientHandle->update(QRect(r.Left, r.Top, r.Width(), r.Height()));
+void TWinControl::Update() {
+    if (FHandle) FHandle->repaint();
 }
 
-void TWinControl::Update()
-{
-    if (FHandle)
-        FHandle->repaint();
-}
-
-void TWinControl::Repaint()
-{
+void TWinControl::Repaint() {
     if (FHandle) {
         FHandle->update();
         FHandle->repaint();
@@ -984,72 +739,63 @@ void TWinControl::Repaint()
 
 // ---- border style ---------------------------------------------------------------
 
-void TWinControl::SetBevelKind(TBevelKind value)
-{
-    FBevelKind = value;
-}
+void TWinControl::SetBevelKind(TBevelKind value) { FBevelKind = value; }
 
-void TWinControl::SetCtl3D(bool value)
-{
-    if (value == FCtl3D)
-        return;
+void TWinControl::SetCtl3D(bool value) {
+    if (value == FCtl3D) return;
     FCtl3D = value;
     NonClientChanged();
 }
 
 // ---- messages -------------------------------------------------------------------
 
-void TWinControl::WndProc(TMessage& Message)
-{
+void TWinControl::WndProc(TMessage& Message) {
     switch (Message.Msg) {
-    case WM_SETFOCUS:
-        DoEnter();
-        for (TWinControl* p = FParent; p; p = p->FParent)
-            p->ChildGotFocus(this);
-        break;
-    case WM_KILLFOCUS:
-        DoExit();
-        break;
-    case WM_ERASEBKGND: {
-        auto* canvas = reinterpret_cast<TCanvas*>(Message.WParam);
-        canvas->Brush().SetColor(FColor);
-        canvas->Brush().SetStyle(bsSolid);
-        canvas->FillRect(ClientRect());
-        Message.Result = 1;
-        break;
-    }
-    case WM_KEYDOWN:
-    case WM_KEYUP: {
-        // LParam carries the shift state of the key event.
-        uint16_t key = static_cast<uint16_t>(Message.WParam);
-        const TShiftState shift = TShiftState::FromBits(static_cast<uint64_t>(Message.LParam));
-        if (Message.Msg == WM_KEYDOWN)
-            KeyDown(key, shift);
-        else
-            KeyUp(key, shift);
-        Message.WParam = key;
-        break;
-    }
-    case WM_CHAR: {
-        char key = static_cast<char>(Message.WParam);
-        KeyPress(key);
-        Message.WParam = static_cast<unsigned char>(key);
-        break;
-    }
-    case WM_NCPAINT:
-        if (FHandle)
-            FHandle->update();
-        break;
-    case WM_NCLBUTTONDOWN:
-        StartFrameTrack(this, static_cast<int>(Message.WParam), LParamToPoint(Message.LParam));
-        break;
-    case WM_MOUSEWHEEL:
-        if (FParent)
-            Message.Result = FParent->Perform(Message.Msg, Message.WParam, Message.LParam);
-        break;
-    default:
-        TControl::WndProc(Message);
-        break;
+        case WM_SETFOCUS:
+            DoEnter();
+            for (TWinControl* p = FParent; p; p = p->FParent) p->ChildGotFocus(this);
+            break;
+        case WM_KILLFOCUS:
+            DoExit();
+            break;
+        case WM_ERASEBKGND: {
+            auto* canvas = reinterpret_cast<TCanvas*>(Message.WParam);
+            canvas->Brush().SetColor(FColor);
+            canvas->Brush().SetStyle(bsSolid);
+            canvas->FillRect(ClientRect());
+            Message.Result = 1;
+            break;
+        }
+        case WM_KEYDOWN:
+        case WM_KEYUP: {
+            // LParam carries the shift state of the key event.
+            uint16_t key = static_cast<uint16_t>(Message.WParam);
+            const TShiftState shift = TShiftState::FromBits(static_cast<uint64_t>(Message.LParam));
+            if (Message.Msg == WM_KEYDOWN)
+                KeyDown(key, shift);
+            else
+                KeyUp(key, shift);
+            Message.WParam = key;
+            break;
+        }
+        case WM_CHAR: {
+            char key = static_cast<char>(Message.WParam);
+            KeyPress(key);
+            Message.WParam = static_cast<unsigned char>(key);
+            break;
+        }
+        case WM_NCPAINT:
+            if (FHandle) FHandle->update();
+            break;
+        case WM_NCLBUTTONDOWN:
+            StartFrameTrack(this, static_cast<int>(Message.WParam), LParamToPoint(Message.LParam));
+            break;
+        case WM_MOUSEWHEEL:
+            if (FParent) Message.Result = FParent->Perform(Message.Msg, Message.WParam, Message.LParam);
+            break;
+        default:
+            TControl::WndProc(Message);
+            break;
     }
 }
 
@@ -1057,16 +803,13 @@ void TWinControl::WndProc(TMessage& Message)
 
 void TWinControl::PaintWindow(TCanvas&) {}
 
-void TWinControl::PaintControls(TCanvas& Canvas)
-{
+void TWinControl::PaintControls(TCanvas& Canvas) {
     QPainter* painter = Canvas.Handle();
     const std::vector<TControl*> controls = FControls;
     for (TControl* c : controls) {
-        if (!c->Visible() || c->Width() <= 0 || c->Height() <= 0)
-            continue;
+        if (!c->Visible() || c->Width() <= 0 || c->Height() <= 0) continue;
         auto* graphic = dynamic_cast<TGraphicControl*>(c);
-        if (!graphic)
-            continue;
+        if (!graphic) continue;
         painter->save();
         painter->translate(c->Left(), c->Top());
         painter->setClipRect(QRect(0, 0, c->Width(), c->Height()), Qt::IntersectClip);
@@ -1089,10 +832,7 @@ void TWinControl::PaintControls(TCanvas& Canvas)
 
 void TWinControl::PaintNonClient(TCanvas&) {}
 
-int TWinControl::NonClientHitTest(TPoint)
-{
-    return HTBORDER;
-}
+int TWinControl::NonClientHitTest(TPoint) { return HTBORDER; }
 
 // ---- TCustomControl / TGraphicControl -------------------------------------------
 
@@ -1100,8 +840,7 @@ TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner) {}
 
 void TCustomControl::Paint() {}
 
-void TCustomControl::PaintWindow(TCanvas& Canvas)
-{
+void TCustomControl::PaintWindow(TCanvas& Canvas) {
     FCanvas = &Canvas;
     try {
         Paint();
@@ -1118,10 +857,8 @@ void TGraphicControl::Paint() {}
 
 // ---- look-ups -------------------------------------------------------------------
 
-TWinControl* FindControl(QWidget* widget)
-{
+TWinControl* FindControl(QWidget* widget) {
     for (QWidget* w = widget; w; w = w->parentWidget())
-        if (auto* bridge = dynamic_cast<IControlWidget*>(w))
-            return bridge->Control();
+        if (auto* bridge = dynamic_cast<IControlWidget*>(w)) return bridge->Control();
     return nullptr;
 }

@@ -5,8 +5,7 @@
 
 #include "platform/ui/Picture.h"
 
-void Frame3D(TCanvas& canvas, TRect& rect, TColor topColor, TColor bottomColor, int width)
-{
+void Frame3D(TCanvas& canvas, TRect& rect, TColor topColor, TColor bottomColor, int width) {
     QPainter* p = canvas.Handle();
     for (int i = 0; i < width && !rect.IsEmpty(); ++i) {
         p->fillRect(QRect(rect.Left, rect.Top, rect.Width() - 1, 1), ToQColor(topColor));
@@ -19,8 +18,7 @@ void Frame3D(TCanvas& canvas, TRect& rect, TColor topColor, TColor bottomColor, 
 
 // ---- TCustomPanel ---------------------------------------------------------------------
 
-TCustomPanel::TCustomPanel(TComponent* AOwner) : TCustomControl(AOwner)
-{
+TCustomPanel::TCustomPanel(TComponent* AOwner) : TCustomControl(AOwner) {
     FWidth = 185;
     FHeight = 41;
     FColor = clBtnFace;
@@ -29,67 +27,53 @@ TCustomPanel::TCustomPanel(TComponent* AOwner) : TCustomControl(AOwner)
     FControlStyle.Include(csOpaque);
 }
 
-void TCustomPanel::SetBevelInner(TBevelCut value)
-{
-    if (value == FBevelInner)
-        return;
+void TCustomPanel::SetBevelInner(TBevelCut value) {
+    if (value == FBevelInner) return;
     FBevelInner = value;
     Realign();
     Invalidate();
 }
 
-void TCustomPanel::SetBevelOuter(TBevelCut value)
-{
-    if (value == FBevelOuter)
-        return;
+void TCustomPanel::SetBevelOuter(TBevelCut value) {
+    if (value == FBevelOuter) return;
     FBevelOuter = value;
     Realign();
     Invalidate();
 }
 
-void TCustomPanel::SetBevelWidth(int value)
-{
-    if (value == FBevelWidth)
-        return;
+void TCustomPanel::SetBevelWidth(int value) {
+    if (value == FBevelWidth) return;
     FBevelWidth = value;
     Realign();
     Invalidate();
 }
 
-void TCustomPanel::SetBorderStyle(TBorderStyle value)
-{
-    if (value == FBorderStyle)
-        return;
+void TCustomPanel::SetBorderStyle(TBorderStyle value) {
+    if (value == FBorderStyle) return;
     FBorderStyle = value;
     NonClientChanged();
 }
 
-void TCustomPanel::SetAlignment(TAlignment value)
-{
+void TCustomPanel::SetAlignment(TAlignment value) {
     FAlignment = value;
     Invalidate();
 }
 
-TRect TCustomPanel::NonClientInsets() const
-{
+TRect TCustomPanel::NonClientInsets() const {
     const int edge = ControlBorderWidth(FBorderStyle, FCtl3D);
     return {edge, edge, edge, edge};
 }
 
-void TCustomPanel::AdjustClientRect(TRect& Rect)
-{
+void TCustomPanel::AdjustClientRect(TRect& Rect) {
     TCustomControl::AdjustClientRect(Rect);
     Rect = InflateRect(Rect, -FBorderWidth, -FBorderWidth);
     int bevel = 0;
-    if (FBevelOuter != bvNone)
-        bevel += FBevelWidth;
-    if (FBevelInner != bvNone)
-        bevel += FBevelWidth;
+    if (FBevelOuter != bvNone) bevel += FBevelWidth;
+    if (FBevelInner != bvNone) bevel += FBevelWidth;
     Rect = InflateRect(Rect, -bevel, -bevel);
 }
 
-void TCustomPanel::Paint()
-{
+void TCustomPanel::Paint() {
     TCanvas& canvas = *Canvas();
     TRect rect = ClientRect();
     auto colors = [](TBevelCut bevel, TColor& top, TColor& bottom) {
@@ -113,62 +97,62 @@ void TCustomPanel::Paint()
         QPainter* p = canvas.Handle();
         p->setFont(FFont->ToQFont());
         p->setPen(ToQColor(FFont->Color()));
-        const int align = FAlignment == taLeftJustify ? Qt::AlignLeft : FAlignment == taRightJustify ? Qt::AlignRight
-                                                                                                       : Qt::AlignHCenter;
+        const int align = FAlignment == taLeftJustify    ? Qt::AlignLeft
+                          : FAlignment == taRightJustify ? Qt::AlignRight
+                                                         : Qt::AlignHCenter;
         p->drawText(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()),
                     align | Qt::AlignVCenter | Qt::TextSingleLine, QString::fromStdString(FText));
     }
 }
 
-void TCustomPanel::PaintNonClient(TCanvas& Canvas)
-{
+void TCustomPanel::PaintNonClient(TCanvas& Canvas) {
     DrawControlBorder(Canvas, Rect(0, 0, FWidth, FHeight), FBorderStyle, FCtl3D);
 }
 
 // ---- TSplitter ------------------------------------------------------------------------
 
-TSplitter::TSplitter(TComponent* AOwner) : TGraphicControl(AOwner)
-{
+TSplitter::TSplitter(TComponent* AOwner) : TGraphicControl(AOwner) {
     FAlign = alLeft;
     FWidth = 3;
     FHeight = 100;
 }
 
-void TSplitter::SetBeveled(bool value)
-{
+void TSplitter::SetBeveled(bool value) {
     FBeveled = value;
     Invalidate();
 }
 
-TControl* TSplitter::FindResizedControl() const
-{
-    if (!FParent)
-        return nullptr;
+TControl* TSplitter::FindResizedControl() const {
+    if (!FParent) return nullptr;
     TPoint p{FLeft, FTop};
     switch (FAlign) {
-    case alLeft: --p.X; break;
-    case alRight: p.X += FWidth; break;
-    case alTop: --p.Y; break;
-    case alBottom: p.Y += FHeight; break;
-    default: return nullptr;
+        case alLeft:
+            --p.X;
+            break;
+        case alRight:
+            p.X += FWidth;
+            break;
+        case alTop:
+            --p.Y;
+            break;
+        case alBottom:
+            p.Y += FHeight;
+            break;
+        default:
+            return nullptr;
     }
     for (int i = 0; i < FParent->ControlCount(); ++i) {
         TControl* c = FParent->Controls(i);
-        if (c == this || !c->Visible() || !c->Enabled() || c->Align() != FAlign)
-            continue;
+        if (c == this || !c->Visible() || !c->Enabled() || c->Align() != FAlign) continue;
         TRect r = c->BoundsRect();
-        if (r.Width() == 0)
-            r.Right = r.Left + 1;
-        if (r.Height() == 0)
-            r.Bottom = r.Top + 1;
-        if (PtInRect(r, p))
-            return c;
+        if (r.Width() == 0) r.Right = r.Left + 1;
+        if (r.Height() == 0) r.Bottom = r.Top + 1;
+        if (PtInRect(r, p)) return c;
     }
     return nullptr;
 }
 
-void TSplitter::Paint()
-{
+void TSplitter::Paint() {
     TCanvas& canvas = *Canvas();
     canvas.Brush().SetColor(FColor);
     canvas.FillRect(ClientRect());
@@ -178,30 +162,34 @@ void TSplitter::Paint()
     }
 }
 
-void TSplitter::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
-{
+void TSplitter::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     TGraphicControl::MouseDown(Button, Shift, X, Y);
-    if (Button != mbLeft)
-        return;
+    if (Button != mbLeft) return;
     FResized = FindResizedControl();
     FDownPos = ClientToScreen({X, Y});
-    if (FResized)
-        FOldSize = FAlign == alLeft || FAlign == alRight ? FResized->Width() : FResized->Height();
+    if (FResized) FOldSize = FAlign == alLeft || FAlign == alRight ? FResized->Width() : FResized->Height();
 }
 
-void TSplitter::MouseMove(TShiftState Shift, int X, int Y)
-{
+void TSplitter::MouseMove(TShiftState Shift, int X, int Y) {
     TGraphicControl::MouseMove(Shift, X, Y);
-    if (!FResized || !Shift.Contains(ssLeft))
-        return;
+    if (!FResized || !Shift.Contains(ssLeft)) return;
     const TPoint screen = ClientToScreen({X, Y});
     int split = 0;
     switch (FAlign) {
-    case alLeft: split = screen.X - FDownPos.X; break;
-    case alRight: split = FDownPos.X - screen.X; break;
-    case alTop: split = screen.Y - FDownPos.Y; break;
-    case alBottom: split = FDownPos.Y - screen.Y; break;
-    default: return;
+        case alLeft:
+            split = screen.X - FDownPos.X;
+            break;
+        case alRight:
+            split = FDownPos.X - screen.X;
+            break;
+        case alTop:
+            split = screen.Y - FDownPos.Y;
+            break;
+        case alBottom:
+            split = FDownPos.Y - screen.Y;
+            break;
+        default:
+            return;
     }
     // The new size stays between the minimum and what leaves the other side
     // its minimum too.
@@ -213,24 +201,20 @@ void TSplitter::MouseMove(TShiftState Shift, int X, int Y)
         FResized->SetWidth(size);
     else
         FResized->SetHeight(size);
-    if (FParent)
-        FParent->Realign();
+    if (FParent) FParent->Realign();
 }
 
-void TSplitter::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
-{
+void TSplitter::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
     TGraphicControl::MouseUp(Button, Shift, X, Y);
     if (FResized && Button == mbLeft) {
         FResized = nullptr;
-        if (OnMoved)
-            OnMoved(this);
+        if (OnMoved) OnMoved(this);
     }
 }
 
 // ---- TImage ---------------------------------------------------------------------------
 
-TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner)
-{
+TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner) {
     FWidth = 105;
     FHeight = 105;
     FPicture = TPicture::Create();
@@ -240,41 +224,30 @@ TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner)
     };
 }
 
-TImage::~TImage()
-{
-    FPicture->Free();
-}
+TImage::~TImage() { FPicture->Free(); }
 
-void TImage::SetStretch(bool value)
-{
+void TImage::SetStretch(bool value) {
     FStretch = value;
     Invalidate();
 }
 
-void TImage::SetCenter(bool value)
-{
+void TImage::SetCenter(bool value) {
     FCenter = value;
     Invalidate();
 }
 
-void TImage::SetTransparent(bool value)
-{
+void TImage::SetTransparent(bool value) {
     FTransparent = value;
-    if (!FPicture->Empty())
-        FPicture->Bitmap().SetTransparent(value);
+    if (!FPicture->Empty()) FPicture->Bitmap().SetTransparent(value);
     Invalidate();
 }
 
-void TImage::AdjustSize()
-{
-    if (FAutoSize && !FPicture->Empty())
-        SetBounds(FLeft, FTop, FPicture->Width(), FPicture->Height());
+void TImage::AdjustSize() {
+    if (FAutoSize && !FPicture->Empty()) SetBounds(FLeft, FTop, FPicture->Width(), FPicture->Height());
 }
 
-void TImage::Paint()
-{
-    if (FPicture->Empty())
-        return;
+void TImage::Paint() {
+    if (FPicture->Empty()) return;
     TCanvas& canvas = *Canvas();
     TBitmap& bitmap = FPicture->Bitmap();
     if (FStretch) {

@@ -8,22 +8,18 @@
 
 #include "platform/ui/Controls.h"
 
-bool TWinControl::CanFocus() const
-{
+bool TWinControl::CanFocus() const {
     const TControl* form = nullptr;
     for (const TControl* c = this; c; c = c->Parent()) {
-        if (!c->Visible() || !c->Enabled())
-            return false;
+        if (!c->Visible() || !c->Enabled()) return false;
         form = c;
     }
     const auto* top = static_cast<const TWinControl*>(form);
     return top->FHandle && top->FHandle->isVisible();
 }
 
-void TWinControl::SetFocus()
-{
-    if (!CanFocus())
-        throw EInvalidOperation("Cannot focus a disabled or invisible window");
+void TWinControl::SetFocus() {
+    if (!CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
     // The outer widget passes the focus on to the client widget.
     QWidget* widget = Handle();
     QWidget* window = widget->window();
@@ -34,33 +30,25 @@ void TWinControl::SetFocus()
     widget->setFocus(Qt::OtherFocusReason);
 }
 
-bool TWinControl::Focused() const
-{
+bool TWinControl::Focused() const {
     return (FClientHandle && FClientHandle->hasFocus()) || (FHandle && FHandle->hasFocus());
 }
 
-void TWinControl::SetTabStop(bool value)
-{
-    if (value == FTabStop)
-        return;
+void TWinControl::SetTabStop(bool value) {
+    if (value == FTabStop) return;
     FTabStop = value;
-    if (FClientHandle)
-        InitWidget();
+    if (FClientHandle) InitWidget();
 }
 
-int TWinControl::TabOrder() const
-{
-    if (!FParent)
-        return -1;
+int TWinControl::TabOrder() const {
+    if (!FParent) return -1;
     const auto& list = FParent->FTabList;
     const auto it = std::find(list.begin(), list.end(), this);
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
-void TWinControl::SetTabOrder(int value)
-{
-    if (!FParent)
-        return;
+void TWinControl::SetTabOrder(int value) {
+    if (!FParent) return;
     auto& list = FParent->FTabList;
     std::erase(list, this);
     value = std::clamp(value, 0, static_cast<int>(list.size()));
@@ -68,49 +56,33 @@ void TWinControl::SetTabOrder(int value)
     FParent->UpdateTabChain();
 }
 
-void TWinControl::UpdateTabChain()
-{
+void TWinControl::UpdateTabChain() {
     QWidget* previous = nullptr;
     for (TWinControl* c : FTabList) {
-        if (!c->FClientHandle)
-            continue;
-        if (previous)
-            QWidget::setTabOrder(previous, c->FClientHandle);
+        if (!c->FClientHandle) continue;
+        if (previous) QWidget::setTabOrder(previous, c->FClientHandle);
         previous = c->FClientHandle;
     }
 }
 
-bool TWinControl::WantsKey(uint16_t) const
-{
-    return false;
+bool TWinControl::WantsKey(uint16_t) const { return false; }
+
+void TWinControl::KeyDown(uint16_t& Key, TShiftState Shift) {
+    if (OnKeyDown) OnKeyDown(this, Key, Shift);
 }
 
-void TWinControl::KeyDown(uint16_t& Key, TShiftState Shift)
-{
-    if (OnKeyDown)
-        OnKeyDown(this, Key, Shift);
+void TWinControl::KeyUp(uint16_t& Key, TShiftState Shift) {
+    if (OnKeyUp) OnKeyUp(this, Key, Shift);
 }
 
-void TWinControl::KeyUp(uint16_t& Key, TShiftState Shift)
-{
-    if (OnKeyUp)
-        OnKeyUp(this, Key, Shift);
+void TWinControl::KeyPress(char& Key) {
+    if (OnKeyPress) OnKeyPress(this, Key);
 }
 
-void TWinControl::KeyPress(char& Key)
-{
-    if (OnKeyPress)
-        OnKeyPress(this, Key);
+void TWinControl::DoEnter() {
+    if (OnEnter) OnEnter(this);
 }
 
-void TWinControl::DoEnter()
-{
-    if (OnEnter)
-        OnEnter(this);
-}
-
-void TWinControl::DoExit()
-{
-    if (OnExit)
-        OnExit(this);
+void TWinControl::DoExit() {
+    if (OnExit) OnExit(this);
 }

@@ -16,49 +16,32 @@ TScreen gScreen;
 
 const int kScrollBarSize = GetSystemMetrics(SM_CXVSCROLL);
 
-} // namespace
+}  // namespace
 
 TScreen* const Screen = &gScreen;
 
-int TScreen::Width() const
-{
-    return GetSystemMetrics(SM_CXSCREEN);
-}
+int TScreen::Width() const { return GetSystemMetrics(SM_CXSCREEN); }
 
-int TScreen::Height() const
-{
-    return GetSystemMetrics(SM_CYSCREEN);
-}
+int TScreen::Height() const { return GetSystemMetrics(SM_CYSCREEN); }
 
-TCustomForm* GetParentForm(TControl* control)
-{
-    if (!control)
-        return nullptr;
-    while (control->Parent())
-        control = control->Parent();
+TCustomForm* GetParentForm(TControl* control) {
+    if (!control) return nullptr;
+    while (control->Parent()) control = control->Parent();
     return dynamic_cast<TCustomForm*>(control);
 }
 
 // ---- TControlScrollBar ------------------------------------------------------------
 
-void TControlScrollBar::SetPosition(int value)
-{
-    FControl->ScrollBarMoved(FKind, value);
-}
+void TControlScrollBar::SetPosition(int value) { FControl->ScrollBarMoved(FKind, value); }
 
-void TControlScrollBar::SetRange(int value)
-{
-    if (value == FRange)
-        return;
+void TControlScrollBar::SetRange(int value) {
+    if (value == FRange) return;
     FRange = std::max(0, value);
-    if (FControl->UpdateScrollBars())
-        FControl->Realign();
+    if (FControl->UpdateScrollBars()) FControl->Realign();
 }
 
-void TControlScrollBar::SetVisible(bool value)
-{
-    if (value == FVisible)
-        return;
+void TControlScrollBar::SetVisible(bool value) {
+    if (value == FVisible) return;
     FVisible = value;
     FControl->Realign();
 }
@@ -66,32 +49,24 @@ void TControlScrollBar::SetVisible(bool value)
 // ---- TScrollingWinControl ------------------------------------------------------------
 
 TScrollingWinControl::TScrollingWinControl(TComponent* AOwner)
-    : TWinControl(AOwner), FHorzScrollBar(this, sbHorizontal), FVertScrollBar(this, sbVertical)
-{
-}
+    : TWinControl(AOwner), FHorzScrollBar(this, sbHorizontal), FVertScrollBar(this, sbVertical) {}
 
 TScrollingWinControl::~TScrollingWinControl() = default;
 
-TRect TScrollingWinControl::NonClientInsets() const
-{
+TRect TScrollingWinControl::NonClientInsets() const {
     TRect ins = FrameInsets();
-    if (FVertScrollBar.FShown)
-        ins.Right += kScrollBarSize;
-    if (FHorzScrollBar.FShown)
-        ins.Bottom += kScrollBarSize;
+    if (FVertScrollBar.FShown) ins.Right += kScrollBarSize;
+    if (FHorzScrollBar.FShown) ins.Bottom += kScrollBarSize;
     return ins;
 }
 
-void TScrollingWinControl::SetAutoScroll(bool value)
-{
-    if (value == FAutoScroll)
-        return;
+void TScrollingWinControl::SetAutoScroll(bool value) {
+    if (value == FAutoScroll) return;
     FAutoScroll = value;
     Realign();
 }
 
-void TScrollingWinControl::CreateWnd()
-{
+void TScrollingWinControl::CreateWnd() {
     TWinControl::CreateWnd();
     FHorzWidget = new QScrollBar(Qt::Horizontal, FHandle);
     FVertWidget = new QScrollBar(Qt::Vertical, FHandle);
@@ -99,19 +74,15 @@ void TScrollingWinControl::CreateWnd()
         bar->setFocusPolicy(Qt::NoFocus);
         bar->hide();
     }
-    QObject::connect(FHorzWidget, &QScrollBar::valueChanged, [this](int value) {
-        CallGuarded(this, [&] { ScrollBarMoved(sbHorizontal, value); });
-    });
-    QObject::connect(FVertWidget, &QScrollBar::valueChanged, [this](int value) {
-        CallGuarded(this, [&] { ScrollBarMoved(sbVertical, value); });
-    });
+    QObject::connect(FHorzWidget, &QScrollBar::valueChanged,
+                     [this](int value) { CallGuarded(this, [&] { ScrollBarMoved(sbHorizontal, value); }); });
+    QObject::connect(FVertWidget, &QScrollBar::valueChanged,
+                     [this](int value) { CallGuarded(this, [&] { ScrollBarMoved(sbVertical, value); }); });
     PlaceScrollBars();
 }
 
-void TScrollingWinControl::PlaceScrollBars()
-{
-    if (!FHandle || !FHorzWidget)
-        return;
+void TScrollingWinControl::PlaceScrollBars() {
+    if (!FHandle || !FHorzWidget) return;
     const TRect frame = FrameInsets();
     const int clientW = ClientWidth();
     const int clientH = ClientHeight();
@@ -132,31 +103,26 @@ void TScrollingWinControl::PlaceScrollBars()
     }
 }
 
-void TScrollingWinControl::AlignControls(TControl* AControl, TRect& Rect)
-{
+void TScrollingWinControl::AlignControls(TControl* AControl, TRect& Rect) {
     TWinControl::AlignControls(AControl, Rect);
     for (int pass = 0; pass < 3; ++pass) {
         CalcAutoRange();
-        if (!UpdateScrollBars())
-            break;
+        if (!UpdateScrollBars()) break;
         TRect again = ClientRect();
         TWinControl::AlignControls(AControl, again);
     }
     PlaceScrollBars();
 }
 
-void TScrollingWinControl::CalcAutoRange()
-{
-    if (!FAutoScroll)
-        return;
+void TScrollingWinControl::CalcAutoRange() {
+    if (!FAutoScroll) return;
     int hRange = 0;
     int hMargin = 0;
     int vRange = 0;
     int vMargin = 0;
     for (int i = 0; i < ControlCount(); ++i) {
         TControl* c = Controls(i);
-        if (!c->Visible())
-            continue;
+        if (!c->Visible()) continue;
         const TAnchors horz = c->Anchors() * TAnchors{akLeft, akRight};
         const TAnchors vert = c->Anchors() * TAnchors{akTop, akBottom};
         if (c->Align() == alLeft || (c->Align() == alNone && horz == TAnchors{akLeft}))
@@ -172,10 +138,8 @@ void TScrollingWinControl::CalcAutoRange()
     FVertScrollBar.FRange = vRange + vMargin;
 }
 
-bool TScrollingWinControl::UpdateScrollBars()
-{
-    if (FUpdatingBars)
-        return false;
+bool TScrollingWinControl::UpdateScrollBars() {
+    if (FUpdatingBars) return false;
     FUpdatingBars = true;
     const TRect frame = FrameInsets();
     const int w = FWidth - frame.Left - frame.Right;
@@ -191,8 +155,7 @@ bool TScrollingWinControl::UpdateScrollBars()
     const bool changed = hs != FHorzScrollBar.FShown || vs != FVertScrollBar.FShown;
     FHorzScrollBar.FShown = hs;
     FVertScrollBar.FShown = vs;
-    if (changed)
-        UpdateWidgetGeometry();
+    if (changed) UpdateWidgetGeometry();
     // Keep the positions inside the new ranges (scrolling back when needed).
     const int maxH = hs ? std::max(0, FHorzScrollBar.FRange - ClientWidth()) : 0;
     const int maxV = vs ? std::max(0, FVertScrollBar.FRange - ClientHeight()) : 0;
@@ -204,19 +167,16 @@ bool TScrollingWinControl::UpdateScrollBars()
         ScrollBy(dx, dy);
     }
     PlaceScrollBars();
-    if (changed && FHandle)
-        FHandle->update();
+    if (changed && FHandle) FHandle->update();
     FUpdatingBars = false;
     return changed;
 }
 
-void TScrollingWinControl::ScrollBarMoved(TScrollBarKind kind, int position)
-{
+void TScrollingWinControl::ScrollBarMoved(TScrollBarKind kind, int position) {
     TControlScrollBar& bar = kind == sbHorizontal ? FHorzScrollBar : FVertScrollBar;
     const int page = kind == sbHorizontal ? ClientWidth() : ClientHeight();
     position = std::clamp(position, 0, std::max(0, bar.FRange - page));
-    if (!bar.FShown)
-        position = 0;
+    if (!bar.FShown) position = 0;
     if (position == bar.FPosition) {
         PlaceScrollBars();
         return;
@@ -230,10 +190,8 @@ void TScrollingWinControl::ScrollBarMoved(TScrollBarKind kind, int position)
     PlaceScrollBars();
 }
 
-void TScrollingWinControl::ScrollInView(TControl* AControl)
-{
-    if (!AControl || !ContainsControl(AControl))
-        return;
+void TScrollingWinControl::ScrollInView(TControl* AControl) {
+    if (!AControl || !ContainsControl(AControl)) return;
     const TPoint origin = ScreenToClient(AControl->ClientOrigin());
     const TRect r = Bounds(origin.X, origin.Y, AControl->Width(), AControl->Height());
     if (r.Left < 0)
@@ -246,19 +204,13 @@ void TScrollingWinControl::ScrollInView(TControl* AControl)
         FVertScrollBar.SetPosition(FVertScrollBar.FPosition + std::min(r.Top, r.Bottom - ClientHeight()));
 }
 
-void TScrollingWinControl::AutoScrollInView(TControl* AControl)
-{
-    if (FAutoScroll)
-        ScrollInView(AControl);
+void TScrollingWinControl::AutoScrollInView(TControl* AControl) {
+    if (FAutoScroll) ScrollInView(AControl);
 }
 
-void TScrollingWinControl::ChildGotFocus(TWinControl* control)
-{
-    AutoScrollInView(control);
-}
+void TScrollingWinControl::ChildGotFocus(TWinControl* control) { AutoScrollInView(control); }
 
-void TScrollingWinControl::WndProc(TMessage& Message)
-{
+void TScrollingWinControl::WndProc(TMessage& Message) {
     if (Message.Msg == WM_MOUSEWHEEL && FVertScrollBar.FShown) {
         const int steps = static_cast<int>(Message.WParam) / 120;
         FVertScrollBar.SetPosition(FVertScrollBar.FPosition - steps * FVertScrollBar.FIncrement * 3);
@@ -268,8 +220,7 @@ void TScrollingWinControl::WndProc(TMessage& Message)
     TWinControl::WndProc(Message);
 }
 
-void TScrollingWinControl::PaintNonClient(TCanvas& Canvas)
-{
+void TScrollingWinControl::PaintNonClient(TCanvas& Canvas) {
     if (FHorzScrollBar.FShown && FVertScrollBar.FShown) {
         const TRect frame = FrameInsets();
         Canvas.Brush().SetColor(clBtnFace);
@@ -279,8 +230,7 @@ void TScrollingWinControl::PaintNonClient(TCanvas& Canvas)
 
 // ---- TScrollBox -----------------------------------------------------------------
 
-TScrollBox::TScrollBox(TComponent* AOwner) : TScrollingWinControl(AOwner)
-{
+TScrollBox::TScrollBox(TComponent* AOwner) : TScrollingWinControl(AOwner) {
     FColor = clBtnFace;
     FParentColor = false;
     FTabStop = false;
@@ -288,30 +238,25 @@ TScrollBox::TScrollBox(TComponent* AOwner) : TScrollingWinControl(AOwner)
     FHeight = 41;
 }
 
-void TScrollBox::SetBorderStyle(TBorderStyle value)
-{
-    if (value == FBorderStyle)
-        return;
+void TScrollBox::SetBorderStyle(TBorderStyle value) {
+    if (value == FBorderStyle) return;
     FBorderStyle = value;
     NonClientChanged();
 }
 
-TRect TScrollBox::FrameInsets() const
-{
+TRect TScrollBox::FrameInsets() const {
     const int edge = ControlBorderWidth(FBorderStyle, FCtl3D);
     return {edge, edge, edge, edge};
 }
 
-void TScrollBox::PaintNonClient(TCanvas& Canvas)
-{
+void TScrollBox::PaintNonClient(TCanvas& Canvas) {
     DrawControlBorder(Canvas, Rect(0, 0, FWidth, FHeight), FBorderStyle, FCtl3D);
     TScrollingWinControl::PaintNonClient(Canvas);
 }
 
 // ---- TCustomForm ------------------------------------------------------------------
 
-TCustomForm::TCustomForm(TComponent* AOwner) : TScrollingWinControl(AOwner)
-{
+TCustomForm::TCustomForm(TComponent* AOwner) : TScrollingWinControl(AOwner) {
     FVisible = false;
     FColor = clBtnFace;
     FParentColor = false;
@@ -320,123 +265,104 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TScrollingWinControl(AOwner)
     FHeight = 240;
 }
 
-void TCustomForm::Destroy()
-{
-    if (Application->MainForm() == this)
-        Application->SetMainForm(nullptr);
+void TCustomForm::Destroy() {
+    if (Application->MainForm() == this) Application->SetMainForm(nullptr);
     inherited::Destroy();
 }
 
-void TCustomForm::SetBorderStyle(TFormBorderStyle value)
-{
-    if (value == FBorderStyle)
-        return;
+void TCustomForm::SetBorderStyle(TFormBorderStyle value) {
+    if (value == FBorderStyle) return;
     FBorderStyle = value;
     NonClientChanged();
 }
 
-void TCustomForm::SetBorderIcons(TBorderIcons value)
-{
-    if (value == FBorderIcons)
-        return;
+void TCustomForm::SetBorderIcons(TBorderIcons value) {
+    if (value == FBorderIcons) return;
     FBorderIcons = value;
-    if (FHandle)
-        FHandle->update();
+    if (FHandle) FHandle->update();
 }
 
-int TCustomForm::CaptionHeight() const
-{
+int TCustomForm::CaptionHeight() const {
     switch (FBorderStyle) {
-    case bsNone: return 0;
-    case bsToolWindow:
-    case bsSizeToolWin: return GetSystemMetrics(SM_CYSMCAPTION);
-    default: return GetSystemMetrics(SM_CYCAPTION);
+        case bsNone:
+            return 0;
+        case bsToolWindow:
+        case bsSizeToolWin:
+            return GetSystemMetrics(SM_CYSMCAPTION);
+        default:
+            return GetSystemMetrics(SM_CYCAPTION);
     }
 }
 
-int TCustomForm::FrameWidth() const
-{
+int TCustomForm::FrameWidth() const {
     switch (FBorderStyle) {
-    case bsNone: return 0;
-    case bsSizeable:
-    case bsSizeToolWin: return GetSystemMetrics(SM_CXFRAME);
-    default: return GetSystemMetrics(SM_CXDLGFRAME);
+        case bsNone:
+            return 0;
+        case bsSizeable:
+        case bsSizeToolWin:
+            return GetSystemMetrics(SM_CXFRAME);
+        default:
+            return GetSystemMetrics(SM_CXDLGFRAME);
     }
 }
 
-TRect TCustomForm::FrameInsets() const
-{
+TRect TCustomForm::FrameInsets() const {
     const int f = FrameWidth();
     return {f, f + CaptionHeight(), f, f};
 }
 
-TRect TCustomForm::CloseButtonRect() const
-{
-    if (FBorderStyle == bsNone || !FBorderIcons.Contains(biSystemMenu))
-        return {};
+TRect TCustomForm::CloseButtonRect() const {
+    if (FBorderStyle == bsNone || !FBorderIcons.Contains(biSystemMenu)) return {};
     const int size = CaptionHeight() - 4;
     const int f = FrameWidth();
     return Bounds(FWidth - f - 2 - size - 2, f + 2, size + 2, size);
 }
 
-void TCustomForm::CreateWnd()
-{
+void TCustomForm::CreateWnd() {
     TScrollingWinControl::CreateWnd();
-    if (!FParent)
-        FHandle->setWindowTitle(QString::fromStdString(FText));
+    if (!FParent) FHandle->setWindowTitle(QString::fromStdString(FText));
 }
 
-void TCustomForm::TextChanged()
-{
-    if (FHandle && !FParent)
-        FHandle->setWindowTitle(QString::fromStdString(FText));
-    if (FHandle)
-        FHandle->update();
+void TCustomForm::TextChanged() {
+    if (FHandle && !FParent) FHandle->setWindowTitle(QString::fromStdString(FText));
+    if (FHandle) FHandle->update();
 }
 
-bool TCustomForm::Showing() const
-{
-    if (!FVisible)
-        return false;
-    if (FParent)
-        return FParent->Showing();
+bool TCustomForm::Showing() const {
+    if (!FVisible) return false;
+    if (FParent) return FParent->Showing();
     return FHandle && FHandle->isVisible();
 }
 
-bool TCustomForm::Active() const
-{
-    if (!FHandle)
-        return false;
+bool TCustomForm::Active() const {
+    if (!FHandle) return false;
     QWidget* focus = QApplication::focusWidget();
     return focus && (focus == FHandle || FHandle->isAncestorOf(focus));
 }
 
-void TCustomForm::PlaceOnScreen()
-{
-    if (FPlaced || FParent)
-        return;
+void TCustomForm::PlaceOnScreen() {
+    if (FPlaced || FParent) return;
     FPlaced = true;
     TRect area = Rect(0, 0, Screen->Width(), Screen->Height());
     switch (FPosition) {
-    case poMainFormCenter:
-        if (TCustomForm* main = Application->MainForm(); main && main != this && main->HandleAllocated())
-            area = main->BoundsRect();
-        break;
-    case poOwnerFormCenter:
-        if (auto* owner = dynamic_cast<TCustomForm*>(Owner()); owner && owner->HandleAllocated())
-            area = owner->BoundsRect();
-        break;
-    case poScreenCenter:
-    case poDesktopCenter:
-        break;
-    default:
-        return;
+        case poMainFormCenter:
+            if (TCustomForm* main = Application->MainForm(); main && main != this && main->HandleAllocated())
+                area = main->BoundsRect();
+            break;
+        case poOwnerFormCenter:
+            if (auto* owner = dynamic_cast<TCustomForm*>(Owner()); owner && owner->HandleAllocated())
+                area = owner->BoundsRect();
+            break;
+        case poScreenCenter:
+        case poDesktopCenter:
+            break;
+        default:
+            return;
     }
     SetBounds(area.Left + (area.Width() - FWidth) / 2, area.Top + (area.Height() - FHeight) / 2, FWidth, FHeight);
 }
 
-void TCustomForm::VisibleChanged()
-{
+void TCustomForm::VisibleChanged() {
     if (FParent) {
         TScrollingWinControl::VisibleChanged();
         if (FVisible)
@@ -453,76 +379,62 @@ void TCustomForm::VisibleChanged()
         RaiseTopLevel(this);
         FHandle->activateWindow();
         QApplication::setActiveWindow(FHandle);
-        if (FActiveControl && FActiveControl->CanFocus())
-            FActiveControl->SetFocus();
+        if (FActiveControl && FActiveControl->CanFocus()) FActiveControl->SetFocus();
         DoShow();
     } else {
-        if (FHandle)
-            FHandle->hide();
+        if (FHandle) FHandle->hide();
         DoHide();
     }
 }
 
-void TCustomForm::SetActiveControl(TWinControl* control)
-{
+void TCustomForm::SetActiveControl(TWinControl* control) {
     FActiveControl = control;
-    if (control && Showing() && control->CanFocus())
-        control->SetFocus();
+    if (control && Showing() && control->CanFocus()) control->SetFocus();
 }
 
-void TCustomForm::DoShow()
-{
-    if (OnShow)
-        OnShow(this);
+void TCustomForm::DoShow() {
+    if (OnShow) OnShow(this);
 }
 
-void TCustomForm::DoHide()
-{
-    if (OnHide)
-        OnHide(this);
+void TCustomForm::DoHide() {
+    if (OnHide) OnHide(this);
 }
 
-void TCustomForm::DoClose(TCloseAction& Action)
-{
-    if (OnClose)
-        OnClose(this, Action);
+void TCustomForm::DoClose(TCloseAction& Action) {
+    if (OnClose) OnClose(this, Action);
 }
 
-bool TCustomForm::CloseQuery()
-{
+bool TCustomForm::CloseQuery() {
     bool canClose = true;
-    if (OnCloseQuery)
-        OnCloseQuery(this, canClose);
+    if (OnCloseQuery) OnCloseQuery(this, canClose);
     return canClose;
 }
 
-void TCustomForm::Close()
-{
+void TCustomForm::Close() {
     if (FModal) {
         FModalResult = mrCancel;
         return;
     }
-    if (!CloseQuery())
-        return;
+    if (!CloseQuery()) return;
     TCloseAction action = caHide;
     DoClose(action);
     switch (action) {
-    case caHide:
-    case caMinimize: Hide(); break;
-    case caFree: Release(); break;
-    case caNone: break;
+        case caHide:
+        case caMinimize:
+            Hide();
+            break;
+        case caFree:
+            Release();
+            break;
+        case caNone:
+            break;
     }
 }
 
-void TCustomForm::Release()
-{
-    PostMessage(this, CM_RELEASE);
-}
+void TCustomForm::Release() { PostMessage(this, CM_RELEASE); }
 
-TModalResult TCustomForm::ShowModal()
-{
-    if (FVisible || !FEnabled || FModal)
-        throw EInvalidOperation("Cannot make a visible window modal");
+TModalResult TCustomForm::ShowModal() {
+    if (FVisible || !FEnabled || FModal) throw EInvalidOperation("Cannot make a visible window modal");
     FModal = true;
     FModalResult = mrNone;
     try {
@@ -538,10 +450,8 @@ TModalResult TCustomForm::ShowModal()
             } else {
                 Application->HandleMessage();
             }
-            if (Application->Terminated())
-                FModalResult = mrCancel;
-            if (FModalResult != mrNone)
-                CloseModal();
+            if (Application->Terminated()) FModalResult = mrCancel;
+            if (FModalResult != mrNone) CloseModal();
         }
     } catch (...) {
         FModal = false;
@@ -554,8 +464,7 @@ TModalResult TCustomForm::ShowModal()
     return result;
 }
 
-void TCustomForm::CloseModal()
-{
+void TCustomForm::CloseModal() {
     try {
         TCloseAction action = caNone;
         if (CloseQuery()) {
@@ -563,9 +472,14 @@ void TCustomForm::CloseModal()
             DoClose(action);
         }
         switch (action) {
-        case caNone: FModalResult = mrNone; break;
-        case caFree: Release(); break;
-        default: break;
+            case caNone:
+                FModalResult = mrNone;
+                break;
+            case caFree:
+                Release();
+                break;
+            default:
+                break;
         }
     } catch (...) {
         FModalResult = mrNone;
@@ -573,8 +487,7 @@ void TCustomForm::CloseModal()
     }
 }
 
-bool TCustomForm::DialogKey(uint16_t key)
-{
+bool TCustomForm::DialogKey(uint16_t key) {
     // The focused control answers first, then every control of the form.
     if (TWinControl* focused = FindControl(QApplication::focusWidget());
         focused && ContainsControl(focused) && focused->Perform(CM_DIALOGKEY, key) != 0)
@@ -585,42 +498,35 @@ bool TCustomForm::DialogKey(uint16_t key)
         pending.pop_back();
         for (int i = 0; i < current->ControlCount(); ++i) {
             TControl* c = current->Controls(i);
-            if (!c->Visible() || !c->Enabled() || !c->IsWindowed())
-                continue;
+            if (!c->Visible() || !c->Enabled() || !c->IsWindowed()) continue;
             auto* win = static_cast<TWinControl*>(c);
-            if (win->Perform(CM_DIALOGKEY, key) != 0)
-                return true;
+            if (win->Perform(CM_DIALOGKEY, key) != 0) return true;
             pending.push_back(win);
         }
     }
     return false;
 }
 
-void TCustomForm::WndProc(TMessage& Message)
-{
+void TCustomForm::WndProc(TMessage& Message) {
     switch (Message.Msg) {
-    case WM_CLOSE:
-        Close();
-        return;
-    case WM_NCLBUTTONDOWN:
-        if (!FParent) {
-            RaiseTopLevel(this);
-            if (FHandle)
-                FHandle->activateWindow();
-        }
-        break;
-    default:
-        break;
+        case WM_CLOSE:
+            Close();
+            return;
+        case WM_NCLBUTTONDOWN:
+            if (!FParent) {
+                RaiseTopLevel(this);
+                if (FHandle) FHandle->activateWindow();
+            }
+            break;
+        default:
+            break;
     }
     TScrollingWinControl::WndProc(Message);
 }
 
-int TCustomForm::NonClientHitTest(TPoint p)
-{
-    if (FBorderStyle == bsNone)
-        return HTCLIENT;
-    if (PtInRect(CloseButtonRect(), p))
-        return HTCLOSE;
+int TCustomForm::NonClientHitTest(TPoint p) {
+    if (FBorderStyle == bsNone) return HTCLIENT;
+    if (PtInRect(CloseButtonRect(), p)) return HTCLOSE;
     const int f = FrameWidth();
     const bool sizeable = FBorderStyle == bsSizeable || FBorderStyle == bsSizeToolWin;
     if (sizeable) {
@@ -629,33 +535,23 @@ int TCustomForm::NonClientHitTest(TPoint p)
         const bool right = p.X >= FWidth - f;
         const bool top = p.Y < f;
         const bool bottom = p.Y >= FHeight - f;
-        if ((left && p.Y < corner) || (top && p.X < corner))
-            return HTTOPLEFT;
-        if ((right && p.Y < corner) || (top && p.X >= FWidth - corner))
-            return HTTOPRIGHT;
-        if ((left && p.Y >= FHeight - corner) || (bottom && p.X < corner))
-            return HTBOTTOMLEFT;
-        if ((right && p.Y >= FHeight - corner) || (bottom && p.X >= FWidth - corner))
-            return HTBOTTOMRIGHT;
-        if (left)
-            return HTLEFT;
-        if (right)
-            return HTRIGHT;
-        if (top)
-            return HTTOP;
-        if (bottom)
-            return HTBOTTOM;
+        if ((left && p.Y < corner) || (top && p.X < corner)) return HTTOPLEFT;
+        if ((right && p.Y < corner) || (top && p.X >= FWidth - corner)) return HTTOPRIGHT;
+        if ((left && p.Y >= FHeight - corner) || (bottom && p.X < corner)) return HTBOTTOMLEFT;
+        if ((right && p.Y >= FHeight - corner) || (bottom && p.X >= FWidth - corner)) return HTBOTTOMRIGHT;
+        if (left) return HTLEFT;
+        if (right) return HTRIGHT;
+        if (top) return HTTOP;
+        if (bottom) return HTBOTTOM;
     }
-    if (p.Y >= f && p.Y < f + CaptionHeight() && p.X >= f && p.X < FWidth - f)
-        return HTCAPTION;
+    if (p.Y >= f && p.Y < f + CaptionHeight() && p.X >= f && p.X < FWidth - f) return HTCAPTION;
     const TRect client = NonClientInsets();
     if (p.X >= client.Left && p.X < FWidth - client.Right && p.Y >= client.Top && p.Y < FHeight - client.Bottom)
         return HTCLIENT;
     return HTBORDER;
 }
 
-void TCustomForm::PaintNonClient(TCanvas& Canvas)
-{
+void TCustomForm::PaintNonClient(TCanvas& Canvas) {
     if (FBorderStyle == bsNone) {
         TScrollingWinControl::PaintNonClient(Canvas);
         return;
@@ -690,8 +586,7 @@ void TCustomForm::PaintNonClient(TCanvas& Canvas)
                 p->fontMetrics().elidedText(QString::fromStdString(FText), Qt::ElideRight,
                                             std::max(0, textRight - band.Left - 4)));
     p->restore();
-    if (!closeRect.IsEmpty())
-        DrawFrameControl(Canvas, closeRect, DFC_CAPTION, DFCS_CAPTIONCLOSE);
+    if (!closeRect.IsEmpty()) DrawFrameControl(Canvas, closeRect, DFC_CAPTION, DFCS_CAPTIONCLOSE);
     TScrollingWinControl::PaintNonClient(Canvas);
 }
 

@@ -7,39 +7,31 @@
 
 namespace {
 
-void HLine(QPainter* p, int x1, int x2, int y, TColor c)
-{
-    if (x2 > x1)
-        p->fillRect(QRect(x1, y, x2 - x1, 1), ToQColor(c));
+void HLine(QPainter* p, int x1, int x2, int y, TColor c) {
+    if (x2 > x1) p->fillRect(QRect(x1, y, x2 - x1, 1), ToQColor(c));
 }
 
-void VLine(QPainter* p, int x, int y1, int y2, TColor c)
-{
-    if (y2 > y1)
-        p->fillRect(QRect(x, y1, 1, y2 - y1), ToQColor(c));
+void VLine(QPainter* p, int x, int y1, int y2, TColor c) {
+    if (y2 > y1) p->fillRect(QRect(x, y1, 1, y2 - y1), ToQColor(c));
 }
 
 // Top-left lines in one colour, bottom-right lines in another.
-void Frame(QPainter* p, const TRect& r, TColor topLeft, TColor bottomRight)
-{
+void Frame(QPainter* p, const TRect& r, TColor topLeft, TColor bottomRight) {
     HLine(p, r.Left, r.Right - 1, r.Top, topLeft);
     VLine(p, r.Left, r.Top, r.Bottom - 1, topLeft);
     HLine(p, r.Left, r.Right, r.Bottom - 1, bottomRight);
     VLine(p, r.Right - 1, r.Top, r.Bottom, bottomRight);
 }
 
-void DrawCheckMark(QPainter* p, const TRect& box, TColor color)
-{
+void DrawCheckMark(QPainter* p, const TRect& box, TColor color) {
     // Seven columns of three pixels each: down for three columns, then up.
     static const int kRise[7] = {2, 3, 4, 3, 2, 1, 0};
     const int ox = box.Left + (box.Width() - 7) / 2;
     const int oy = box.Top + (box.Height() - 7) / 2;
-    for (int c = 0; c < 7; ++c)
-        p->fillRect(QRect(ox + c, oy + kRise[c], 1, 3), ToQColor(color));
+    for (int c = 0; c < 7; ++c) p->fillRect(QRect(ox + c, oy + kRise[c], 1, 3), ToQColor(color));
 }
 
-void DrawCheckBox(QPainter* p, const TRect& r, unsigned state)
-{
+void DrawCheckBox(QPainter* p, const TRect& r, unsigned state) {
     const bool inactive = state & DFCS_INACTIVE;
     const bool grayed = state & DFCS_BUTTON3STATE;
     const bool pushed = state & DFCS_PUSHED;
@@ -54,12 +46,10 @@ void DrawCheckBox(QPainter* p, const TRect& r, unsigned state)
     }
     const TColor fill = inactive || pushed || (grayed && (state & DFCS_CHECKED)) ? clBtnFace : clWindow;
     p->fillRect(QRect(inner.Left, inner.Top, inner.Width(), inner.Height()), ToQColor(fill));
-    if (state & DFCS_CHECKED)
-        DrawCheckMark(p, inner, inactive || grayed ? clBtnShadow : clWindowText);
+    if (state & DFCS_CHECKED) DrawCheckMark(p, inner, inactive || grayed ? clBtnShadow : clWindowText);
 }
 
-void DrawRadio(QPainter* p, const TRect& r, unsigned state)
-{
+void DrawRadio(QPainter* p, const TRect& r, unsigned state) {
     p->save();
     p->setRenderHint(QPainter::Antialiasing, true);
     const QRectF box(r.Left + 0.5, r.Top + 0.5, r.Width() - 1.0, r.Height() - 1.0);
@@ -75,8 +65,7 @@ void DrawRadio(QPainter* p, const TRect& r, unsigned state)
     p->restore();
 }
 
-void DrawPushFace(QPainter* p, const TRect& r, unsigned state)
-{
+void DrawPushFace(QPainter* p, const TRect& r, unsigned state) {
     p->fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), ToQColor(clBtnFace));
     if (state & DFCS_PUSHED) {
         Frame(p, r, cl3DDkShadow, clBtnHighlight);
@@ -87,12 +76,10 @@ void DrawPushFace(QPainter* p, const TRect& r, unsigned state)
     }
 }
 
-void DrawCloseGlyph(QPainter* p, const TRect& r, unsigned state)
-{
+void DrawCloseGlyph(QPainter* p, const TRect& r, unsigned state) {
     DrawPushFace(p, r, state);
     const int size = std::min(r.Width(), r.Height()) - 6;
-    if (size < 3)
-        return;
+    if (size < 3) return;
     const int ox = r.Left + (r.Width() - size) / 2 + ((state & DFCS_PUSHED) ? 1 : 0);
     const int oy = r.Top + (r.Height() - size) / 2 + ((state & DFCS_PUSHED) ? 1 : 0);
     const QColor c = ToQColor(state & DFCS_INACTIVE ? clGrayText : clBtnText);
@@ -102,19 +89,16 @@ void DrawCloseGlyph(QPainter* p, const TRect& r, unsigned state)
     }
 }
 
-} // namespace
+}  // namespace
 
-void DrawFrameControl(TCanvas& canvas, const TRect& rect, unsigned type, unsigned state)
-{
-    if (rect.IsEmpty())
-        return;
+void DrawFrameControl(TCanvas& canvas, const TRect& rect, unsigned type, unsigned state) {
+    if (rect.IsEmpty()) return;
     QPainter* p = canvas.Handle();
     if (type == DFC_CAPTION) {
         DrawCloseGlyph(p, rect, state);
         return;
     }
-    if (type != DFC_BUTTON)
-        return;
+    if (type != DFC_BUTTON) return;
     if (state & DFCS_BUTTONPUSH)
         DrawPushFace(p, rect, state);
     else if (state & DFCS_BUTTONRADIO)
@@ -123,29 +107,23 @@ void DrawFrameControl(TCanvas& canvas, const TRect& rect, unsigned type, unsigne
         DrawCheckBox(p, rect, state);
 }
 
-void DrawEdgeRaised(TCanvas& canvas, const TRect& rect)
-{
+void DrawEdgeRaised(TCanvas& canvas, const TRect& rect) {
     Frame(canvas.Handle(), rect, clBtnHighlight, cl3DDkShadow);
     Frame(canvas.Handle(), InflateRect(rect, -1, -1), cl3DLight, clBtnShadow);
 }
 
-void DrawEdgeSunken(TCanvas& canvas, const TRect& rect)
-{
+void DrawEdgeSunken(TCanvas& canvas, const TRect& rect) {
     Frame(canvas.Handle(), rect, clBtnShadow, clBtnHighlight);
     Frame(canvas.Handle(), InflateRect(rect, -1, -1), cl3DDkShadow, cl3DLight);
 }
 
-int ControlBorderWidth(TBorderStyle style, bool ctl3D)
-{
-    if (style == bsNone)
-        return 0;
+int ControlBorderWidth(TBorderStyle style, bool ctl3D) {
+    if (style == bsNone) return 0;
     return ctl3D ? 2 : 1;
 }
 
-void DrawControlBorder(TCanvas& canvas, const TRect& rect, TBorderStyle style, bool ctl3D)
-{
-    if (style == bsNone)
-        return;
+void DrawControlBorder(TCanvas& canvas, const TRect& rect, TBorderStyle style, bool ctl3D) {
+    if (style == bsNone) return;
     if (ctl3D) {
         DrawEdgeSunken(canvas, rect);
     } else {
@@ -154,8 +132,7 @@ void DrawControlBorder(TCanvas& canvas, const TRect& rect, TBorderStyle style, b
     }
 }
 
-TBitmap* LoadCheckBoxesBitmap()
-{
+TBitmap* LoadCheckBoxesBitmap() {
     TBitmap* sheet = TBitmap::Create();
     sheet->SetSize(4 * CheckGlyphSize, 3 * CheckGlyphSize);
     TCanvas& canvas = sheet->Canvas();

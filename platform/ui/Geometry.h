@@ -33,8 +33,7 @@ inline TRect Rect(int left, int top, int right, int bottom) { return {left, top,
 inline TRect Bounds(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
 
 // True when the point lies inside, the right and bottom edges excluded.
-inline bool PtInRect(const TRect& r, const TPoint& p)
-{
+inline bool PtInRect(const TRect& r, const TPoint& p) {
     return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
 }
 
@@ -42,9 +41,7 @@ inline TRect OffsetRect(TRect r, int dx, int dy) { return {r.Left + dx, r.Top + 
 inline TRect InflateRect(TRect r, int dx, int dy) { return {r.Left - dx, r.Top - dy, r.Right + dx, r.Bottom + dy}; }
 
 // The common part of two rectangles; an empty rectangle at (0,0) when they do not meet.
-inline TRect IntersectRect(const TRect& a, const TRect& b)
-{
+inline TRect IntersectRect(const TRect& a, const TRect& b) {
     TRect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
     return r.IsEmpty() ? TRect{} : r;
 }
-

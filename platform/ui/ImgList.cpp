@@ -7,84 +7,67 @@
 
 TCustomImageList::TCustomImageList(TComponent* AOwner) : TComponent(AOwner) {}
 
-void TCustomImageList::Changed()
-{
-    if (OnChange)
-        OnChange(this);
+void TCustomImageList::Changed() {
+    if (OnChange) OnChange(this);
 }
 
-void TCustomImageList::SetSize(int width, int height)
-{
-    if (width == FWidth && height == FHeight)
-        return;
+void TCustomImageList::SetSize(int width, int height) {
+    if (width == FWidth && height == FHeight) return;
     FWidth = width;
     FHeight = height;
     FImages.clear();
     Changed();
 }
 
-QImage TCustomImageList::Fit(const QImage& image) const
-{
+QImage TCustomImageList::Fit(const QImage& image) const {
     QImage fitted = image.convertToFormat(QImage::Format_ARGB32);
-    if (fitted.width() != FWidth || fitted.height() != FHeight)
-        fitted = fitted.copy(0, 0, FWidth, FHeight);
+    if (fitted.width() != FWidth || fitted.height() != FHeight) fitted = fitted.copy(0, 0, FWidth, FHeight);
     return fitted;
 }
 
-int TCustomImageList::Add(const TBitmap& image, const TBitmap* mask)
-{
+int TCustomImageList::Add(const TBitmap& image, const TBitmap* mask) {
     QImage fitted = Fit(image.DrawImage());
     if (mask && !mask->Empty()) {
         const QImage& m = mask->Image();
         for (int y = 0; y < fitted.height() && y < m.height(); ++y)
             for (int x = 0; x < fitted.width() && x < m.width(); ++x)
-                if (qGray(m.pixel(x, y)) > 127)
-                    fitted.setPixel(x, y, 0);
+                if (qGray(m.pixel(x, y)) > 127) fitted.setPixel(x, y, 0);
     }
     FImages.push_back(fitted);
     Changed();
     return Count() - 1;
 }
 
-int TCustomImageList::AddMasked(const TBitmap& image, TColor maskColor)
-{
+int TCustomImageList::AddMasked(const TBitmap& image, TColor maskColor) {
     QImage fitted = Fit(image.Image());
     const QRgb key = ToQColor(maskColor).rgb() & 0xFFFFFF;
     for (int y = 0; y < fitted.height(); ++y)
         for (int x = 0; x < fitted.width(); ++x)
-            if ((fitted.pixel(x, y) & 0xFFFFFF) == key)
-                fitted.setPixel(x, y, 0);
+            if ((fitted.pixel(x, y) & 0xFFFFFF) == key) fitted.setPixel(x, y, 0);
     FImages.push_back(fitted);
     Changed();
     return Count() - 1;
 }
 
-void TCustomImageList::Delete(int index)
-{
-    if (index < 0 || index >= Count())
-        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+void TCustomImageList::Delete(int index) {
+    if (index < 0 || index >= Count()) throw EListError("List index out of bounds (" + std::to_string(index) + ")");
     FImages.erase(FImages.begin() + index);
     Changed();
 }
 
-void TCustomImageList::Clear()
-{
+void TCustomImageList::Clear() {
     FImages.clear();
     Changed();
 }
 
-QImage TCustomImageList::Image(int index) const
-{
-    if (index < 0 || index >= Count())
-        return {};
+QImage TCustomImageList::Image(int index) const {
+    if (index < 0 || index >= Count()) return {};
     return FImages[static_cast<size_t>(index)];
 }
 
-void TCustomImageList::GetBitmap(int index, TBitmap& bitmap) const
-{
+void TCustomImageList::GetBitmap(int index, TBitmap& bitmap) const {
     const QImage image = Image(index);
-    if (image.isNull())
-        return;
+    if (image.isNull()) return;
     QImage flat(image.size(), QImage::Format_RGB32);
     flat.fill(ToQColor(clFuchsia));
     QPainter p(&flat);
@@ -95,11 +78,9 @@ void TCustomImageList::GetBitmap(int index, TBitmap& bitmap) const
     bitmap.SetTransparent(true);
 }
 
-void TCustomImageList::Draw(TCanvas& canvas, int x, int y, int index, bool enabled) const
-{
+void TCustomImageList::Draw(TCanvas& canvas, int x, int y, int index, bool enabled) const {
     const QImage image = Image(index);
-    if (image.isNull())
-        return;
+    if (image.isNull()) return;
     QPainter* p = canvas.Handle();
     if (enabled) {
         p->drawImage(x, y, image);

@@ -76,12 +76,10 @@ enum : int {
 };
 
 // A point packed into LParam as two signed 16-bit halves (x low, y high).
-inline intptr_t PointToLParam(TPoint p)
-{
+inline intptr_t PointToLParam(TPoint p) {
     return static_cast<intptr_t>((static_cast<uint32_t>(p.X) & 0xFFFFu) | (static_cast<uint32_t>(p.Y) << 16));
 }
-inline TPoint LParamToPoint(intptr_t lParam)
-{
+inline TPoint LParamToPoint(intptr_t lParam) {
     return {static_cast<int16_t>(lParam & 0xFFFF), static_cast<int16_t>((lParam >> 16) & 0xFFFF)};
 }
 

@@ -3,14 +3,11 @@
 TPicture::TPicture() = default;
 TPicture::~TPicture() = default;
 
-void TPicture::Changed()
-{
-    if (OnChange)
-        OnChange(this);
+void TPicture::Changed() {
+    if (OnChange) OnChange(this);
 }
 
-TBitmap& TPicture::Bitmap()
-{
+TBitmap& TPicture::Bitmap() {
     if (!FBitmap) {
         FBitmap.reset(TBitmap::Create());
         FBitmap->OnChange = [this](TObject*) { Changed(); };
@@ -18,11 +15,9 @@ TBitmap& TPicture::Bitmap()
     return *FBitmap;
 }
 
-void TPicture::Assign(const TPersistent* source)
-{
+void TPicture::Assign(const TPersistent* source) {
     if (const auto* picture = dynamic_cast<const TPicture*>(source)) {
-        if (picture == this)
-            return;
+        if (picture == this) return;
         if (picture->FBitmap)
             Bitmap().Assign(*picture->FBitmap);
         else
@@ -40,15 +35,10 @@ void TPicture::Assign(const TPersistent* source)
     inherited::Assign(source);
 }
 
-void TPicture::Clear()
-{
-    if (!FBitmap)
-        return;
+void TPicture::Clear() {
+    if (!FBitmap) return;
     FBitmap.reset();
     Changed();
 }
 
-void TPicture::LoadFromFile(const std::string& fileName)
-{
-    Bitmap().LoadFromFile(fileName);
-}
+void TPicture::LoadFromFile(const std::string& fileName) { Bitmap().LoadFromFile(fileName); }

@@ -25,17 +25,14 @@ namespace {
 
 [[maybe_unused]] const bool kColorIdentsRegistered = [] {
     std::vector<TIdentMapEntry> entries;
-    for (const auto& [color, name] : ColorIdentifiers())
-        entries.push_back(TIdentMapEntry{color, std::string(name)});
+    for (const auto& [color, name] : ColorIdentifiers()) entries.push_back(TIdentMapEntry{color, std::string(name)});
     RegisterColorIdents(std::move(entries));
     return true;
 }();
 
 // A picture's bitmap as the bytes of a Windows bitmap file.
-std::string PictureData(const TPicture& picture)
-{
-    if (picture.Empty())
-        return {};
+std::string PictureData(const TPicture& picture) {
+    if (picture.Empty()) return {};
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -43,18 +40,16 @@ std::string PictureData(const TPicture& picture)
     return bytes.toStdString();
 }
 
-void SetPictureData(TPicture& picture, const std::string& data)
-{
+void SetPictureData(TPicture& picture, const std::string& data) {
     if (data.empty())
         picture.Clear();
     else
         picture.Bitmap().LoadFromMemory(data.data(), data.size());
 }
 
-} // namespace
+}  // namespace
 
-VN_PUBLISHED(TControl)
-{
+VN_PUBLISHED(TControl) {
     props.Integer("Left", &TControl::Left, &TControl::SetLeft);
     props.Integer("Top", &TControl::Top, &TControl::SetTop);
     props.Integer("Width", &TControl::Width, &TControl::SetWidth);
@@ -62,24 +57,22 @@ VN_PUBLISHED(TControl)
     props.String("Hint", &TControl::Hint, &TControl::SetHint);
 }
 
-VN_PUBLISHED(TSizeConstraints)
-{
+VN_PUBLISHED(TSizeConstraints) {
     props.Integer("MaxHeight", &TSizeConstraints::MaxHeight, &TSizeConstraints::SetMaxHeight, 0);
     props.Integer("MaxWidth", &TSizeConstraints::MaxWidth, &TSizeConstraints::SetMaxWidth, 0);
     props.Integer("MinHeight", &TSizeConstraints::MinHeight, &TSizeConstraints::SetMinHeight, 0);
     props.Integer("MinWidth", &TSizeConstraints::MinWidth, &TSizeConstraints::SetMinWidth, 0);
 }
 
-VN_PUBLISHED(TFont)
-{
+VN_PUBLISHED(TFont) {
     props.Color("Color", &TFont::Color, &TFont::SetColor, clWindowText);
     props.Integer("Height", &TFont::Height, &TFont::SetHeight);
     props.String("Name", &TFont::Name, &TFont::SetName);
     props.Set("Style", &TFont::Style, &TFont::SetStyle, FontStyleInfo, 0);
 }
 
-VN_PUBLISHED(TPicture)
-{
-    props.Binary("Data", [](const TPicture& p) { return PictureData(p); },
-                 [](TPicture& p, const std::string& data) { SetPictureData(p, data); });
+VN_PUBLISHED(TPicture) {
+    props.Binary(
+            "Data", [](const TPicture& p) { return PictureData(p); },
+            [](TPicture& p, const std::string& data) { SetPictureData(p, data); });
 }

@@ -6,21 +6,18 @@
 
 namespace {
 
-std::map<std::string, TResourceData>& Registry()
-{
+std::map<std::string, TResourceData>& Registry() {
     static std::map<std::string, TResourceData> registry;
     return registry;
 }
 
-} // namespace
+}  // namespace
 
-void RegisterResource(const std::string& name, const unsigned char* data, size_t size)
-{
+void RegisterResource(const std::string& name, const unsigned char* data, size_t size) {
     Registry()[UpperCase(name)] = TResourceData{data, size};
 }
 
-TResourceData FindResource(const std::string& name)
-{
+TResourceData FindResource(const std::string& name) {
     const auto it = Registry().find(UpperCase(name));
     return it == Registry().end() ? TResourceData{} : it->second;
 }

@@ -14,29 +14,25 @@
 
 namespace {
 
-void SetBaseColor(QWidget* widget, TColor color, QPalette::ColorRole role)
-{
-    if (!widget)
-        return;
+void SetBaseColor(QWidget* widget, TColor color, QPalette::ColorRole role) {
+    if (!widget) return;
     QPalette palette = widget->palette();
     palette.setColor(role, ToQColor(color));
     widget->setPalette(palette);
 }
 
-} // namespace
+}  // namespace
 
 // ---- TCustomLabel -------------------------------------------------------------------
 
-TCustomLabel::TCustomLabel(TComponent* AOwner) : TGraphicControl(AOwner)
-{
+TCustomLabel::TCustomLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
     FWidth = 65;
     FHeight = 17;
     FAutoSize = true;
     FControlStyle.Include(csOpaque);
 }
 
-int TCustomLabel::TextFlags() const
-{
+int TCustomLabel::TextFlags() const {
     int flags = FShowAccelChar ? Qt::TextShowMnemonic : 0;
     flags |= FAlignment == taCenter ? Qt::AlignHCenter : FAlignment == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
     flags |= FLayout == tlCenter ? Qt::AlignVCenter : FLayout == tlBottom ? Qt::AlignBottom : Qt::AlignTop;
@@ -44,10 +40,8 @@ int TCustomLabel::TextFlags() const
     return flags;
 }
 
-void TCustomLabel::AdjustSize()
-{
-    if (!FAutoSize)
-        return;
+void TCustomLabel::AdjustSize() {
+    if (!FAutoSize) return;
     const QFontMetrics metrics(FFont->ToQFont());
     const QString text = QString::fromStdString(FText.empty() ? std::string(" ") : FText);
     const QRect bounds = FWordWrap ? metrics.boundingRect(QRect(0, 0, std::max(1, FWidth), 10000), TextFlags(), text)
@@ -56,52 +50,44 @@ void TCustomLabel::AdjustSize()
     SetBounds(FLeft, FTop, width, std::max(bounds.height(), metrics.height()));
 }
 
-void TCustomLabel::SetAlignment(TAlignment value)
-{
+void TCustomLabel::SetAlignment(TAlignment value) {
     FAlignment = value;
     Invalidate();
 }
 
-void TCustomLabel::SetLayout(TTextLayout value)
-{
+void TCustomLabel::SetLayout(TTextLayout value) {
     FLayout = value;
     Invalidate();
 }
 
-void TCustomLabel::SetWordWrap(bool value)
-{
+void TCustomLabel::SetWordWrap(bool value) {
     FWordWrap = value;
     AdjustSize();
     Invalidate();
 }
 
-void TCustomLabel::SetTransparent(bool value)
-{
+void TCustomLabel::SetTransparent(bool value) {
     FTransparent = value;
     Invalidate();
 }
 
-void TCustomLabel::SetShowAccelChar(bool value)
-{
+void TCustomLabel::SetShowAccelChar(bool value) {
     FShowAccelChar = value;
     AdjustSize();
     Invalidate();
 }
 
-void TCustomLabel::TextChanged()
-{
+void TCustomLabel::TextChanged() {
     AdjustSize();
     Invalidate();
 }
 
-void TCustomLabel::FontChanged()
-{
+void TCustomLabel::FontChanged() {
     AdjustSize();
     Invalidate();
 }
 
-void TCustomLabel::Paint()
-{
+void TCustomLabel::Paint() {
     TCanvas& canvas = *Canvas();
     if (!FTransparent) {
         canvas.Brush().SetColor(FColor);
@@ -115,8 +101,7 @@ void TCustomLabel::Paint()
 
 // ---- TCustomEdit --------------------------------------------------------------------
 
-TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner)
-{
+TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner) {
     FWidth = 121;
     FHeight = 21;
     FTabStop = true;
@@ -125,18 +110,13 @@ TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner)
     FControlStyle = TControlStyle{csCaptureMouse, csSetCaption, csDoubleClicks};
 }
 
-QLineEdit* TCustomEdit::Editor() const
-{
-    return static_cast<QLineEdit*>(FHandle);
-}
+QLineEdit* TCustomEdit::Editor() const { return static_cast<QLineEdit*>(FHandle); }
 
-QWidget* TCustomEdit::CreateWidget()
-{
+QWidget* TCustomEdit::CreateWidget() {
     auto* edit = new TBridge<QLineEdit>(this, TWidgetRole::Whole);
     FClientHandle = edit;
     QObject::connect(edit, &QLineEdit::textChanged, [this](const QString& text) {
-        if (FSettingText)
-            return;
+        if (FSettingText) return;
         CallGuarded(this, [&] {
             FText = text.toStdString();
             Change();
@@ -145,8 +125,7 @@ QWidget* TCustomEdit::CreateWidget()
     return edit;
 }
 
-void TCustomEdit::InitWidget()
-{
+void TCustomEdit::InitWidget() {
     TWinControl::InitWidget();
     QLineEdit* edit = Editor();
     edit->setFocusPolicy(FTabStop ? Qt::StrongFocus : Qt::ClickFocus);
@@ -160,8 +139,7 @@ void TCustomEdit::InitWidget()
     SetBaseColor(edit, FColor, QPalette::Base);
 }
 
-void TCustomEdit::TextChanged()
-{
+void TCustomEdit::TextChanged() {
     if (FHandle && Editor()->text().toStdString() != FText) {
         FSettingText = true;
         Editor()->setText(QString::fromStdString(FText));
@@ -170,32 +148,25 @@ void TCustomEdit::TextChanged()
     Change();
 }
 
-void TCustomEdit::ColorChanged()
-{
+void TCustomEdit::ColorChanged() {
     SetBaseColor(FHandle, FColor, QPalette::Base);
     TWinControl::ColorChanged();
 }
 
-void TCustomEdit::Change()
-{
-    if (OnChange)
-        OnChange(this);
+void TCustomEdit::Change() {
+    if (OnChange) OnChange(this);
 }
 
-bool TCustomEdit::ContextPopupAt(TPoint screenPos)
-{
-    if (TWinControl::ContextPopupAt(screenPos))
-        return true;
-    if (!FHandle)
-        return false;
+bool TCustomEdit::ContextPopupAt(TPoint screenPos) {
+    if (TWinControl::ContextPopupAt(screenPos)) return true;
+    if (!FHandle) return false;
     QMenu* menu = Editor()->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(QPoint(screenPos.X, screenPos.Y));
     return true;
 }
 
-void TCustomEdit::WndProc(TMessage& Message)
-{
+void TCustomEdit::WndProc(TMessage& Message) {
     if (Message.Msg == WM_CONTEXTMENU) {
         Message.Result = ContextPopupAt(LParamToPoint(Message.LParam)) ? 1 : 0;
         return;
@@ -203,68 +174,48 @@ void TCustomEdit::WndProc(TMessage& Message)
     TWinControl::WndProc(Message);
 }
 
-void TCustomEdit::SetReadOnly(bool value)
-{
+void TCustomEdit::SetReadOnly(bool value) {
     FReadOnly = value;
-    if (FHandle)
-        Editor()->setReadOnly(value);
+    if (FHandle) Editor()->setReadOnly(value);
 }
 
-void TCustomEdit::SetMaxLength(int value)
-{
+void TCustomEdit::SetMaxLength(int value) {
     FMaxLength = value;
-    if (FHandle)
-        Editor()->setMaxLength(value > 0 ? value : 32767);
+    if (FHandle) Editor()->setMaxLength(value > 0 ? value : 32767);
 }
 
-void TCustomEdit::SetPasswordChar(char value)
-{
+void TCustomEdit::SetPasswordChar(char value) {
     FPasswordChar = value;
-    if (FHandle)
-        Editor()->setEchoMode(value ? QLineEdit::Password : QLineEdit::Normal);
+    if (FHandle) Editor()->setEchoMode(value ? QLineEdit::Password : QLineEdit::Normal);
 }
 
-void TCustomEdit::SetBorderStyle(TBorderStyle value)
-{
+void TCustomEdit::SetBorderStyle(TBorderStyle value) {
     FBorderStyle = value;
-    if (FHandle)
-        Editor()->setFrame(value != bsNone);
+    if (FHandle) Editor()->setFrame(value != bsNone);
 }
 
-void TCustomEdit::SelectAll()
-{
-    if (FHandle)
-        Editor()->selectAll();
+void TCustomEdit::SelectAll() {
+    if (FHandle) Editor()->selectAll();
 }
 
-int TCustomEdit::SelStart() const
-{
-    if (!FHandle)
-        return 0;
+int TCustomEdit::SelStart() const {
+    if (!FHandle) return 0;
     return Editor()->hasSelectedText() ? Editor()->selectionStart() : Editor()->cursorPosition();
 }
 
-int TCustomEdit::SelLength() const
-{
-    return FHandle ? static_cast<int>(Editor()->selectedText().size()) : 0;
+int TCustomEdit::SelLength() const { return FHandle ? static_cast<int>(Editor()->selectedText().size()) : 0; }
+
+void TCustomEdit::SetSelStart(int value) {
+    if (FHandle) Editor()->setCursorPosition(value);
 }
 
-void TCustomEdit::SetSelStart(int value)
-{
-    if (FHandle)
-        Editor()->setCursorPosition(value);
-}
-
-void TCustomEdit::SetSelLength(int value)
-{
-    if (FHandle)
-        Editor()->setSelection(SelStart(), value);
+void TCustomEdit::SetSelLength(int value) {
+    if (FHandle) Editor()->setSelection(SelStart(), value);
 }
 
 // ---- TComboBox ----------------------------------------------------------------------
 
-TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner)
-{
+TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner) {
     FWidth = 145;
     FHeight = 21;
     FTabStop = true;
@@ -275,23 +226,15 @@ TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner)
     FItems->OnChange = [this](TObject*) { ItemsChanged(); };
 }
 
-TComboBox::~TComboBox()
-{
-    FItems->Free();
-}
+TComboBox::~TComboBox() { FItems->Free(); }
 
-QComboBox* TComboBox::Combo() const
-{
-    return static_cast<QComboBox*>(FHandle);
-}
+QComboBox* TComboBox::Combo() const { return static_cast<QComboBox*>(FHandle); }
 
-QWidget* TComboBox::CreateWidget()
-{
+QWidget* TComboBox::CreateWidget() {
     auto* combo = new TBridge<QComboBox>(this, TWidgetRole::Whole);
     FClientHandle = combo;
     QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), [this](int index) {
-        if (FSyncing)
-            return;
+        if (FSyncing) return;
         CallGuarded(this, [&] {
             FItemIndex = index;
             FText = index >= 0 && index < FItems->Count() ? FItems->Strings(index) : FText;
@@ -300,8 +243,7 @@ QWidget* TComboBox::CreateWidget()
         });
     });
     QObject::connect(combo, &QComboBox::editTextChanged, [this](const QString& text) {
-        if (FSyncing)
-            return;
+        if (FSyncing) return;
         CallGuarded(this, [&] {
             FText = text.toStdString();
             FItemIndex = FItems->IndexOf(FText);
@@ -311,8 +253,7 @@ QWidget* TComboBox::CreateWidget()
     return combo;
 }
 
-void TComboBox::InitWidget()
-{
+void TComboBox::InitWidget() {
     TWinControl::InitWidget();
     QComboBox* combo = Combo();
     combo->setFocusPolicy(FTabStop ? Qt::StrongFocus : Qt::ClickFocus);
@@ -324,54 +265,41 @@ void TComboBox::InitWidget()
     ItemsChanged();
 }
 
-void TComboBox::ItemsChanged()
-{
-    if (FItemIndex >= FItems->Count())
-        FItemIndex = -1;
-    if (!FHandle)
-        return;
+void TComboBox::ItemsChanged() {
+    if (FItemIndex >= FItems->Count()) FItemIndex = -1;
+    if (!FHandle) return;
     QComboBox* combo = Combo();
     FSyncing = true;
     combo->clear();
-    for (int i = 0; i < FItems->Count(); ++i)
-        combo->addItem(QString::fromStdString(FItems->Strings(i)));
+    for (int i = 0; i < FItems->Count(); ++i) combo->addItem(QString::fromStdString(FItems->Strings(i)));
     combo->setCurrentIndex(FItemIndex);
-    if (combo->isEditable())
-        combo->setEditText(QString::fromStdString(FText));
+    if (combo->isEditable()) combo->setEditText(QString::fromStdString(FText));
     FSyncing = false;
 }
 
-void TComboBox::SetItemIndex(int value)
-{
-    if (value < -1 || value >= FItems->Count())
-        value = -1;
+void TComboBox::SetItemIndex(int value) {
+    if (value < -1 || value >= FItems->Count()) value = -1;
     FItemIndex = value;
     FText = value >= 0 ? FItems->Strings(value) : std::string();
     if (FHandle) {
         FSyncing = true;
         Combo()->setCurrentIndex(value);
-        if (Combo()->isEditable())
-            Combo()->setEditText(QString::fromStdString(FText));
+        if (Combo()->isEditable()) Combo()->setEditText(QString::fromStdString(FText));
         FSyncing = false;
     }
 }
 
-void TComboBox::SetStyle(TComboBoxStyle value)
-{
+void TComboBox::SetStyle(TComboBoxStyle value) {
     FStyle = value;
-    if (FHandle)
-        InitWidget();
+    if (FHandle) InitWidget();
 }
 
-void TComboBox::SetDropDownCount(int value)
-{
+void TComboBox::SetDropDownCount(int value) {
     FDropDownCount = value;
-    if (FHandle)
-        Combo()->setMaxVisibleItems(value);
+    if (FHandle) Combo()->setMaxVisibleItems(value);
 }
 
-void TComboBox::TextChanged()
-{
+void TComboBox::TextChanged() {
     FItemIndex = FItems->IndexOf(FText);
     if (FHandle) {
         FSyncing = true;
@@ -383,55 +311,43 @@ void TComboBox::TextChanged()
     }
 }
 
-void TComboBox::ColorChanged()
-{
+void TComboBox::ColorChanged() {
     SetBaseColor(FHandle, FColor, QPalette::Base);
     TWinControl::ColorChanged();
 }
 
-void TComboBox::Change()
-{
-    if (OnChange)
-        OnChange(this);
+void TComboBox::Change() {
+    if (OnChange) OnChange(this);
 }
 
-void TComboBox::Select()
-{
-    if (OnSelect)
-        OnSelect(this);
+void TComboBox::Select() {
+    if (OnSelect) OnSelect(this);
 }
 
 // ---- TButton --------------------------------------------------------------------------
 
-TButtonControl::TButtonControl(TComponent* AOwner) : TWinControl(AOwner)
-{
+TButtonControl::TButtonControl(TComponent* AOwner) : TWinControl(AOwner) {
     FTabStop = true;
     FControlStyle = TControlStyle{csSetCaption, csDoubleClicks};
 }
 
-TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner)
-{
+TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner) {
     FWidth = 75;
     FHeight = 25;
     FColor = clBtnFace;
     FParentColor = false;
 }
 
-QPushButton* TButton::Button() const
-{
-    return static_cast<QPushButton*>(FHandle);
-}
+QPushButton* TButton::Button() const { return static_cast<QPushButton*>(FHandle); }
 
-QWidget* TButton::CreateWidget()
-{
+QWidget* TButton::CreateWidget() {
     auto* button = new TBridge<QPushButton>(this, TWidgetRole::Whole);
     FClientHandle = button;
     QObject::connect(button, &QPushButton::clicked, [this] { CallGuarded(this, [&] { Click(); }); });
     return button;
 }
 
-void TButton::InitWidget()
-{
+void TButton::InitWidget() {
     TWinControl::InitWidget();
     Button()->setFocusPolicy(FTabStop ? Qt::StrongFocus : Qt::ClickFocus);
     Button()->setText(QString::fromStdString(FText));
@@ -439,34 +355,26 @@ void TButton::InitWidget()
     Button()->setAutoDefault(false);
 }
 
-void TButton::TextChanged()
-{
-    if (FHandle)
-        Button()->setText(QString::fromStdString(FText));
+void TButton::TextChanged() {
+    if (FHandle) Button()->setText(QString::fromStdString(FText));
 }
 
-void TButton::SetDefault(bool value)
-{
+void TButton::SetDefault(bool value) {
     FDefault = value;
-    if (FHandle)
-        Button()->setDefault(value);
+    if (FHandle) Button()->setDefault(value);
 }
 
-void TButton::Click()
-{
+void TButton::Click() {
     if (FModalResult != mrNone)
-        if (TCustomForm* form = GetParentForm(this))
-            form->SetModalResult(FModalResult);
+        if (TCustomForm* form = GetParentForm(this)) form->SetModalResult(FModalResult);
     TButtonControl::Click();
 }
 
-void TButton::WndProc(TMessage& Message)
-{
+void TButton::WndProc(TMessage& Message) {
     if (Message.Msg == CM_DIALOGKEY) {
         const auto key = static_cast<uint16_t>(Message.WParam);
         const bool focused = Focused();
-        if (((key == VK_RETURN && (FDefault || focused)) || (key == VK_ESCAPE && FCancel)) && Showing() &&
-            FEnabled) {
+        if (((key == VK_RETURN && (FDefault || focused)) || (key == VK_ESCAPE && FCancel)) && Showing() && FEnabled) {
             Click();
             Message.Result = 1;
         }
@@ -477,19 +385,14 @@ void TButton::WndProc(TMessage& Message)
 
 // ---- TCheckBox ------------------------------------------------------------------------
 
-TCheckBox::TCheckBox(TComponent* AOwner) : TButtonControl(AOwner)
-{
+TCheckBox::TCheckBox(TComponent* AOwner) : TButtonControl(AOwner) {
     FWidth = 97;
     FHeight = 17;
 }
 
-QCheckBox* TCheckBox::Box() const
-{
-    return static_cast<QCheckBox*>(FHandle);
-}
+QCheckBox* TCheckBox::Box() const { return static_cast<QCheckBox*>(FHandle); }
 
-QWidget* TCheckBox::CreateWidget()
-{
+QWidget* TCheckBox::CreateWidget() {
     auto* box = new TBridge<QCheckBox>(this, TWidgetRole::Whole);
     FClientHandle = box;
     QObject::connect(box, &QCheckBox::clicked, [this] {
@@ -502,8 +405,7 @@ QWidget* TCheckBox::CreateWidget()
     return box;
 }
 
-void TCheckBox::InitWidget()
-{
+void TCheckBox::InitWidget() {
     TWinControl::InitWidget();
     QCheckBox* box = Box();
     box->setFocusPolicy(FTabStop ? Qt::StrongFocus : Qt::ClickFocus);
@@ -513,28 +415,24 @@ void TCheckBox::InitWidget()
     box->setLayoutDirection(FAlignment == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
-void TCheckBox::TextChanged()
-{
-    if (FHandle)
-        Box()->setText(QString::fromStdString(FText));
+void TCheckBox::TextChanged() {
+    if (FHandle) Box()->setText(QString::fromStdString(FText));
 }
 
-void TCheckBox::SetState(TCheckBoxState value)
-{
-    if (value == FState)
-        return;
+void TCheckBox::SetState(TCheckBoxState value) {
+    if (value == FState) return;
     FState = value;
     if (FHandle) {
         const QSignalBlocker block(Box());
         Box()->setTristate(FAllowGrayed || value == cbGrayed);
-        Box()->setCheckState(value == cbChecked ? Qt::Checked : value == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+        Box()->setCheckState(value == cbChecked  ? Qt::Checked
+                             : value == cbGrayed ? Qt::PartiallyChecked
+                                                 : Qt::Unchecked);
     }
     Click();
 }
 
-void TCheckBox::SetAlignment(TAlignment value)
-{
+void TCheckBox::SetAlignment(TAlignment value) {
     FAlignment = value;
-    if (FHandle)
-        Box()->setLayoutDirection(value == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
+    if (FHandle) Box()->setLayoutDirection(value == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
 }

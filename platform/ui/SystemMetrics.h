@@ -38,4 +38,3 @@ enum : int {
 
 // The metric's value; 0 for an index the table does not know.
 int GetSystemMetrics(int index);
-

@@ -21,9 +21,9 @@ class QHelpEvent;
 
 // Which part of its control a widget shows.
 enum class TWidgetRole {
-    Frame,  // the outer widget of a control with a frame: the non-client area
-    Client, // the client area of a control with a frame
-    Whole,  // a widget without a separate frame (native controls)
+    Frame,   // the outer widget of a control with a frame: the non-client area
+    Client,  // the client area of a control with a frame
+    Whole,   // a widget without a separate frame (native controls)
 };
 
 class IControlWidget {
@@ -80,92 +80,77 @@ class TBridge : public Base, public IControlWidget {
 public:
     template <class... A>
     TBridge(TWinControl* control, TWidgetRole role, A&&... args)
-        : Base(std::forward<A>(args)...), FControl(control), FRole(role)
-    {
-    }
+        : Base(std::forward<A>(args)...), FControl(control), FRole(role) {}
     TWinControl* Control() const override { return FControl; }
     TWidgetRole Role() const override { return FRole; }
     void Detach() override { FControl = nullptr; }
 
 protected:
-    bool event(QEvent* e) override
-    {
-        if (FControl && TWidgetDispatch::Event(this, e))
-            return true;
+    bool event(QEvent* e) override {
+        if (FControl && TWidgetDispatch::Event(this, e)) return true;
         return Base::event(e);
     }
-    void paintEvent(QPaintEvent* e) override
-    {
+    void paintEvent(QPaintEvent* e) override {
         if (FControl)
             TWidgetDispatch::Paint(this, e, [&] { Base::paintEvent(e); });
         else
             Base::paintEvent(e);
     }
-    void mousePressEvent(QMouseEvent* e) override
-    {
+    void mousePressEvent(QMouseEvent* e) override {
         if (FControl)
             TWidgetDispatch::MousePress(this, e, [&] { Base::mousePressEvent(e); });
         else
             Base::mousePressEvent(e);
     }
-    void mouseMoveEvent(QMouseEvent* e) override
-    {
+    void mouseMoveEvent(QMouseEvent* e) override {
         if (FControl)
             TWidgetDispatch::MouseMove(this, e, [&] { Base::mouseMoveEvent(e); });
         else
             Base::mouseMoveEvent(e);
     }
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
+    void mouseReleaseEvent(QMouseEvent* e) override {
         if (FControl)
             TWidgetDispatch::MouseRelease(this, e, [&] { Base::mouseReleaseEvent(e); });
         else
             Base::mouseReleaseEvent(e);
     }
-    void mouseDoubleClickEvent(QMouseEvent* e) override
-    {
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
         if (FControl)
             TWidgetDispatch::MouseDoubleClick(this, e, [&] { Base::mouseDoubleClickEvent(e); });
         else
             Base::mouseDoubleClickEvent(e);
     }
-    void keyPressEvent(QKeyEvent* e) override
-    {
+    void keyPressEvent(QKeyEvent* e) override {
         if (FControl)
             TWidgetDispatch::KeyPress(this, e, [&] { Base::keyPressEvent(e); });
         else
             Base::keyPressEvent(e);
     }
-    void keyReleaseEvent(QKeyEvent* e) override
-    {
+    void keyReleaseEvent(QKeyEvent* e) override {
         if (FControl)
             TWidgetDispatch::KeyRelease(this, e, [&] { Base::keyReleaseEvent(e); });
         else
             Base::keyReleaseEvent(e);
     }
-    void focusInEvent(QFocusEvent* e) override
-    {
+    void focusInEvent(QFocusEvent* e) override {
         if (FControl)
             TWidgetDispatch::FocusIn(this, e, [&] { Base::focusInEvent(e); });
         else
             Base::focusInEvent(e);
     }
-    void focusOutEvent(QFocusEvent* e) override
-    {
+    void focusOutEvent(QFocusEvent* e) override {
         if (FControl)
             TWidgetDispatch::FocusOut(this, e, [&] { Base::focusOutEvent(e); });
         else
             Base::focusOutEvent(e);
     }
-    void wheelEvent(QWheelEvent* e) override
-    {
+    void wheelEvent(QWheelEvent* e) override {
         if (FControl)
             TWidgetDispatch::Wheel(this, e, [&] { Base::wheelEvent(e); });
         else
             Base::wheelEvent(e);
     }
-    void contextMenuEvent(QContextMenuEvent* e) override
-    {
+    void contextMenuEvent(QContextMenuEvent* e) override {
         // Context menus come from the right-button release (see MouseRelease).
         e->accept();
     }

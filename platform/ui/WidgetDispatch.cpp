@@ -14,8 +14,7 @@
 #include "platform/ui/KeyMapping.h"
 #include "platform/ui/WidgetBridge.h"
 
-QEvent::Type TMessageEvent::EventType()
-{
+QEvent::Type TMessageEvent::EventType() {
     static const QEvent::Type type = static_cast<QEvent::Type>(QEvent::registerEventType());
     return type;
 }
@@ -24,62 +23,53 @@ namespace {
 
 // Native Qt controls do their own input handling after ours; our own widgets
 // consume their events (Qt would pass an ignored event on to the parent).
-bool IsNative(IControlWidget* w)
-{
+bool IsNative(IControlWidget* w) {
     return w->Role() == TWidgetRole::Whole && !dynamic_cast<TCustomControl*>(w->Control());
 }
 
-TPoint LocalPoint(const QMouseEvent* e)
-{
+TPoint LocalPoint(const QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
     return {p.x(), p.y()};
 }
 
 // A point on the frame widget (caption and border included) in screen coordinates.
-TPoint FrameToScreen(TWinControl* control, TPoint local)
-{
+TPoint FrameToScreen(TWinControl* control, TPoint local) {
     const TRect ins = control->NonClientInsets();
     const TPoint origin = control->ClientOrigin();
     return {origin.X - ins.Left + local.X, origin.Y - ins.Top + local.Y};
 }
 
-TMouseButton ToButton(Qt::MouseButton button)
-{
+TMouseButton ToButton(Qt::MouseButton button) {
     switch (button) {
-    case Qt::RightButton: return mbRight;
-    case Qt::MiddleButton: return mbMiddle;
-    default: return mbLeft;
+        case Qt::RightButton:
+            return mbRight;
+        case Qt::MiddleButton:
+            return mbMiddle;
+        default:
+            return mbLeft;
     }
 }
 
 // The control a client-area point belongs to: a graphic child under the
 // point, or the windowed control itself.
-TControl* TargetAt(TWinControl* control, TPoint p)
-{
-    if (TControl* graphic = control->ControlAtPos(p, false))
-        return graphic;
+TControl* TargetAt(TWinControl* control, TPoint p) {
+    if (TControl* graphic = control->ControlAtPos(p, false)) return graphic;
     return control;
 }
 
 // Whether target still exists after a handler ran: the windowed control is
 // alive (its widget still knows it), and a windowless target is still one
 // of its children (a freed child has left the list).
-bool Alive(IControlWidget* w, TWinControl* control, TControl* target)
-{
-    if (!w->Control())
-        return false;
-    if (target == control)
-        return true;
+bool Alive(IControlWidget* w, TWinControl* control, TControl* target) {
+    if (!w->Control()) return false;
+    if (target == control) return true;
     for (int i = 0; i < control->ControlCount(); ++i)
-        if (control->Controls(i) == target)
-            return true;
+        if (control->Controls(i) == target) return true;
     return false;
 }
 
-TPoint ToTarget(TWinControl* control, TControl* target, TPoint p)
-{
-    if (target == control)
-        return p;
+TPoint ToTarget(TWinControl* control, TControl* target, TPoint p) {
+    if (target == control) return p;
     return {p.X - target->Left(), p.Y - target->Top()};
 }
 
@@ -92,10 +82,9 @@ struct TFrameTrack {
 };
 TFrameTrack gFrameTrack;
 
-} // namespace
+}  // namespace
 
-void TWidgetDispatch::Paint(IControlWidget* w, QPaintEvent*, const Inherited& inherited)
-{
+void TWidgetDispatch::Paint(IControlWidget* w, QPaintEvent*, const Inherited& inherited) {
     TWinControl* control = w->Control();
     CallGuarded(control, [&] {
         if (w->Role() == TWidgetRole::Frame) {
@@ -109,8 +98,7 @@ void TWidgetDispatch::Paint(IControlWidget* w, QPaintEvent*, const Inherited& in
         const bool native = w->Role() == TWidgetRole::Whole && !dynamic_cast<TCustomControl*>(control);
         if (native) {
             inherited();
-            if (control->FControls.empty())
-                return;
+            if (control->FControls.empty()) return;
         }
         QPainter painter(dynamic_cast<QWidget*>(w));
         TCanvas canvas(&painter);
@@ -126,8 +114,7 @@ void TWidgetDispatch::Paint(IControlWidget* w, QPaintEvent*, const Inherited& in
     });
 }
 
-void TWidgetDispatch::MousePress(IControlWidget* w, QMouseEvent* e, const Inherited& inherited)
-{
+void TWidgetDispatch::MousePress(IControlWidget* w, QMouseEvent* e, const Inherited& inherited) {
     TWinControl* control = w->Control();
     const bool native = IsNative(w);
     const TPoint local = LocalPoint(e);
@@ -144,8 +131,7 @@ void TWidgetDispatch::MousePress(IControlWidget* w, QMouseEvent* e, const Inheri
             return;
         }
         Mouse->SetCursorPos(control->ClientToScreen(local));
-        if (TDragManager::Instance().Dragging())
-            return;
+        if (TDragManager::Instance().Dragging()) return;
         TControl* target = TargetAt(control, local);
         control->FMouseCapture = target;
         const TPoint p = ToTarget(control, target, local);
@@ -161,36 +147,56 @@ void TWidgetDispatch::MousePress(IControlWidget* w, QMouseEvent* e, const Inheri
         target->MouseDown(button, shift, p.X, p.Y);
     });
     e->accept();
-    if (passOn && native && w->Control())
-        inherited();
+    if (passOn && native && w->Control()) inherited();
 }
 
-void TWidgetDispatch::MouseMove(IControlWidget* w, QMouseEvent* e, const Inherited& inherited)
-{
+void TWidgetDispatch::MouseMove(IControlWidget* w, QMouseEvent* e, const Inherited& inherited) {
     TWinControl* control = w->Control();
     const bool native = IsNative(w);
     const TPoint local = LocalPoint(e);
     const TShiftState shift = ShiftStateOf(e->modifiers(), e->buttons());
     CallGuarded(control, [&] {
         if (w->Role() == TWidgetRole::Frame) {
-            if (gFrameTrack.Control != control || !(e->buttons() & Qt::LeftButton))
-                return;
+            if (gFrameTrack.Control != control || !(e->buttons() & Qt::LeftButton)) return;
             const TPoint screen = FrameToScreen(control, local);
             Mouse->SetCursorPos(screen);
             const int dx = screen.X - gFrameTrack.Start.X;
             const int dy = screen.Y - gFrameTrack.Start.Y;
             TRect b = gFrameTrack.StartBounds;
             switch (gFrameTrack.Hit) {
-            case HTCAPTION: b = OffsetRect(b, dx, dy); break;
-            case HTLEFT: b.Left += dx; break;
-            case HTRIGHT: b.Right += dx; break;
-            case HTTOP: b.Top += dy; break;
-            case HTBOTTOM: b.Bottom += dy; break;
-            case HTTOPLEFT: b.Left += dx; b.Top += dy; break;
-            case HTTOPRIGHT: b.Right += dx; b.Top += dy; break;
-            case HTBOTTOMLEFT: b.Left += dx; b.Bottom += dy; break;
-            case HTBOTTOMRIGHT: b.Right += dx; b.Bottom += dy; break;
-            default: return;
+                case HTCAPTION:
+                    b = OffsetRect(b, dx, dy);
+                    break;
+                case HTLEFT:
+                    b.Left += dx;
+                    break;
+                case HTRIGHT:
+                    b.Right += dx;
+                    break;
+                case HTTOP:
+                    b.Top += dy;
+                    break;
+                case HTBOTTOM:
+                    b.Bottom += dy;
+                    break;
+                case HTTOPLEFT:
+                    b.Left += dx;
+                    b.Top += dy;
+                    break;
+                case HTTOPRIGHT:
+                    b.Right += dx;
+                    b.Top += dy;
+                    break;
+                case HTBOTTOMLEFT:
+                    b.Left += dx;
+                    b.Bottom += dy;
+                    break;
+                case HTBOTTOMRIGHT:
+                    b.Right += dx;
+                    b.Bottom += dy;
+                    break;
+                default:
+                    return;
             }
             control->SetBounds(b.Left, b.Top, b.Width(), b.Height());
             return;
@@ -202,17 +208,15 @@ void TWidgetDispatch::MouseMove(IControlWidget* w, QMouseEvent* e, const Inherit
             return;
         }
         TControl* target = control->FMouseCapture && (e->buttons() != Qt::NoButton) ? control->FMouseCapture
-                                                                                     : TargetAt(control, local);
+                                                                                    : TargetAt(control, local);
         const TPoint p = ToTarget(control, target, local);
         target->MouseMove(shift, p.X, p.Y);
     });
     e->accept();
-    if (native && w->Control())
-        inherited();
+    if (native && w->Control()) inherited();
 }
 
-void TWidgetDispatch::MouseRelease(IControlWidget* w, QMouseEvent* e, const Inherited& inherited)
-{
+void TWidgetDispatch::MouseRelease(IControlWidget* w, QMouseEvent* e, const Inherited& inherited) {
     TWinControl* control = w->Control();
     const bool native = IsNative(w);
     const TPoint local = LocalPoint(e);
@@ -226,12 +230,10 @@ void TWidgetDispatch::MouseRelease(IControlWidget* w, QMouseEvent* e, const Inhe
             Mouse->SetCursorPos(screen);
             const int hit = control->NonClientHitTest(local);
             const bool wasClose = gFrameTrack.Control == control && gFrameTrack.Hit == HTCLOSE;
-            if (gFrameTrack.Control == control)
-                gFrameTrack = {};
+            if (gFrameTrack.Control == control) gFrameTrack = {};
             const unsigned msg = button == mbRight ? WM_NCRBUTTONUP : WM_NCLBUTTONUP;
             control->Perform(msg, hit, PointToLParam(screen));
-            if (wasClose && hit == HTCLOSE && w->Control())
-                control->Perform(WM_CLOSE);
+            if (wasClose && hit == HTCLOSE && w->Control()) control->Perform(WM_CLOSE);
             return;
         }
         const TPoint screen = control->ClientToScreen(local);
@@ -252,23 +254,18 @@ void TWidgetDispatch::MouseRelease(IControlWidget* w, QMouseEvent* e, const Inhe
         }
         // Every handler may free the target; check before the next one.
         target->MouseUp(button, shift, p.X, p.Y);
-        if (!Alive(w, control, target))
-            return;
-        if (clicked && button == mbLeft && PtInRect(target->ClientRect(), p))
-            target->Click();
+        if (!Alive(w, control, target)) return;
+        if (clicked && button == mbLeft && PtInRect(target->ClientRect(), p)) target->Click();
         if (button == mbRight && Alive(w, control, target)) {
             for (TControl* c = target; c; c = c->Parent())
-                if (c->ContextPopupAt(screen))
-                    break;
+                if (c->ContextPopupAt(screen)) break;
         }
     });
     e->accept();
-    if (passOn && native && w->Control())
-        inherited();
+    if (passOn && native && w->Control()) inherited();
 }
 
-void TWidgetDispatch::MouseDoubleClick(IControlWidget* w, QMouseEvent* e, const Inherited& inherited)
-{
+void TWidgetDispatch::MouseDoubleClick(IControlWidget* w, QMouseEvent* e, const Inherited& inherited) {
     TWinControl* control = w->Control();
     const bool native = IsNative(w);
     const TPoint local = LocalPoint(e);
@@ -289,10 +286,8 @@ void TWidgetDispatch::MouseDoubleClick(IControlWidget* w, QMouseEvent* e, const 
         }
         control->FMouseCapture = target;
         const TPoint p = ToTarget(control, target, local);
-        if (target->ControlStyle().Contains(csClickEvents))
-            target->DblClick();
-        if (!Alive(w, control, target))
-            return;
+        if (target->ControlStyle().Contains(csClickEvents)) target->DblClick();
+        if (!Alive(w, control, target)) return;
         TShiftState doubled = shift;
         target->MouseDown(button, doubled.Include(ssDouble), p.X, p.Y);
     });
@@ -305,12 +300,10 @@ void TWidgetDispatch::MouseDoubleClick(IControlWidget* w, QMouseEvent* e, const 
         QApplication::sendEvent(dynamic_cast<QWidget*>(w), &press);
         return;
     }
-    if (native && w->Control())
-        inherited();
+    if (native && w->Control()) inherited();
 }
 
-void TWidgetDispatch::KeyPress(IControlWidget* w, QKeyEvent* e, const Inherited& inherited)
-{
+void TWidgetDispatch::KeyPress(IControlWidget* w, QKeyEvent* e, const Inherited& inherited) {
     TWinControl* control = w->Control();
     bool passOn = true;
     CallGuarded(control, [&] {
@@ -354,50 +347,39 @@ void TWidgetDispatch::KeyPress(IControlWidget* w, QKeyEvent* e, const Inherited&
         if (!text.isEmpty() && static_cast<unsigned char>(text[0]) >= 0x20 && !(e->modifiers() & Qt::ControlModifier)) {
             TMessage message{WM_CHAR, static_cast<unsigned char>(text[0]), 0, 0};
             control->WndProc(message);
-            if (!w->Control() || message.WParam == 0)
-                passOn = false;
+            if (!w->Control() || message.WParam == 0) passOn = false;
         }
     });
-    if (passOn && w->Control())
-        inherited();
+    if (passOn && w->Control()) inherited();
 }
 
-void TWidgetDispatch::KeyRelease(IControlWidget* w, QKeyEvent* e, const Inherited& inherited)
-{
+void TWidgetDispatch::KeyRelease(IControlWidget* w, QKeyEvent* e, const Inherited& inherited) {
     TWinControl* control = w->Control();
     bool passOn = true;
     CallGuarded(control, [&] {
         uint16_t key = VirtualKeyOf(e);
-        if (key == 0)
-            return;
+        if (key == 0) return;
         TMessage message{WM_KEYUP, key, static_cast<intptr_t>(ShiftStateOf(e->modifiers()).Bits()), 0};
         control->WndProc(message);
         passOn = message.WParam != 0;
     });
-    if (passOn && w->Control())
-        inherited();
+    if (passOn && w->Control()) inherited();
 }
 
-void TWidgetDispatch::FocusIn(IControlWidget* w, QFocusEvent*, const Inherited& inherited)
-{
+void TWidgetDispatch::FocusIn(IControlWidget* w, QFocusEvent*, const Inherited& inherited) {
     TWinControl* control = w->Control();
     CallGuarded(control, [&] { control->Perform(WM_SETFOCUS); });
-    if (w->Control())
-        inherited();
+    if (w->Control()) inherited();
 }
 
-void TWidgetDispatch::FocusOut(IControlWidget* w, QFocusEvent*, const Inherited& inherited)
-{
+void TWidgetDispatch::FocusOut(IControlWidget* w, QFocusEvent*, const Inherited& inherited) {
     TWinControl* control = w->Control();
-    CallGuarded(control, [&] {
-        control->Perform(WM_KILLFOCUS, reinterpret_cast<intptr_t>(QApplication::focusWidget()));
-    });
-    if (w->Control())
-        inherited();
+    CallGuarded(control,
+                [&] { control->Perform(WM_KILLFOCUS, reinterpret_cast<intptr_t>(QApplication::focusWidget())); });
+    if (w->Control()) inherited();
 }
 
-void TWidgetDispatch::Wheel(IControlWidget* w, QWheelEvent* e, const Inherited& inherited)
-{
+void TWidgetDispatch::Wheel(IControlWidget* w, QWheelEvent* e, const Inherited& inherited) {
     TWinControl* control = w->Control();
     intptr_t handled = 0;
     CallGuarded(control, [&] { handled = control->Perform(WM_MOUSEWHEEL, e->angleDelta().y()); });
@@ -407,8 +389,7 @@ void TWidgetDispatch::Wheel(IControlWidget* w, QWheelEvent* e, const Inherited& 
         inherited();
 }
 
-bool TWidgetDispatch::Event(IControlWidget* w, QEvent* e)
-{
+bool TWidgetDispatch::Event(IControlWidget* w, QEvent* e) {
     TWinControl* control = w->Control();
     if (e->type() == TMessageEvent::EventType()) {
         auto* message = static_cast<TMessageEvent*>(e);
@@ -428,24 +409,19 @@ bool TWidgetDispatch::Event(IControlWidget* w, QEvent* e)
     return false;
 }
 
-void StartFrameTrack(TWinControl* control, int hit, TPoint screen)
-{
+void StartFrameTrack(TWinControl* control, int hit, TPoint screen) {
     gFrameTrack = {control, hit, screen, control->BoundsRect()};
 }
 
-void StopFrameTrack(TWinControl* control)
-{
-    if (gFrameTrack.Control == control)
-        gFrameTrack = {};
+void StopFrameTrack(TWinControl* control) {
+    if (gFrameTrack.Control == control) gFrameTrack = {};
 }
 
-void PostMessage(TWinControl* control, unsigned msg, intptr_t wParam, intptr_t lParam)
-{
+void PostMessage(TWinControl* control, unsigned msg, intptr_t wParam, intptr_t lParam) {
     if (QWidget* widget = control->Handle())
         QCoreApplication::postEvent(widget, new TMessageEvent(msg, wParam, lParam));
 }
 
-intptr_t SendMessage(TWinControl* control, unsigned msg, intptr_t wParam, intptr_t lParam)
-{
+intptr_t SendMessage(TWinControl* control, unsigned msg, intptr_t wParam, intptr_t lParam) {
     return control->Perform(msg, wParam, lParam);
 }

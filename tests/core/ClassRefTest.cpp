@@ -96,8 +96,8 @@ TEST(ClassRef, AssignBetweenUnrelatedClassesRaisesConvertError) {
         const TPersistent* source;
         const char* message;
     } cases[] = {
-        {component, "Cannot assign a TComponent to a TStringList"},
-        {nullptr, "Cannot assign a nil to a TStringList"},
+            {component, "Cannot assign a TComponent to a TStringList"},
+            {nullptr, "Cannot assign a nil to a TStringList"},
     };
     for (const auto& c : cases) {
         try {

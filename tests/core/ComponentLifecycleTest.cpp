@@ -107,11 +107,11 @@ TEST_F(ComponentLifecycle, OwnedSubtreeIsMarkedDestroyingBeforeAnyBodyAndFreedLa
     root->Free();
     // Owned components are unlinked before they are freed, so they see no owner.
     EXPECT_EQ(gLog, (std::vector<std::string>{
-                        "destroy Root as probe destroying unowned",
-                        "destroy B as probe destroying unowned",
-                        "destroy A as probe destroying unowned",
-                        "destroy A2 as probe destroying unowned",
-                        "destroy A1 as probe destroying unowned",
+                            "destroy Root as probe destroying unowned",
+                            "destroy B as probe destroying unowned",
+                            "destroy A as probe destroying unowned",
+                            "destroy A2 as probe destroying unowned",
+                            "destroy A1 as probe destroying unowned",
                     }));
 }
 
@@ -135,7 +135,8 @@ TEST_F(ComponentLifecycle, OwnerIsToldOfInsertAndRemoveWithTheFinalClass) {
     EXPECT_EQ(other->ComponentCount(), 0);
     owner->RemoveComponent(child);
     EXPECT_EQ(child->Owner(), nullptr);
-    EXPECT_EQ(gLog, (std::vector<std::string>{"Other remove Child", "Owner insert Child:TDerivedProbe", "Owner remove Child"}));
+    EXPECT_EQ(gLog, (std::vector<std::string>{"Other remove Child", "Owner insert Child:TDerivedProbe",
+                                              "Owner remove Child"}));
     child->Free();
     owner->Free();
     other->Free();
@@ -180,9 +181,9 @@ TEST_F(ComponentLifecycle, WatcherIsToldAfterTheBodiesAndBeforeOwnedComponentsGo
     target->Free();
     EXPECT_EQ(watcher->Watched, nullptr);
     EXPECT_EQ(gLog, (std::vector<std::string>{
-                        "destroy Target as probe destroying unowned",
-                        "Watcher remove Target",
-                        "destroy Inner as probe destroying unowned",
+                            "destroy Target as probe destroying unowned",
+                            "Watcher remove Target",
+                            "destroy Inner as probe destroying unowned",
                     }));
     watcher->Free();
 }

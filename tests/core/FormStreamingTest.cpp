@@ -117,27 +117,27 @@ TWidget* MakeWidget(TComponent* owner, const char* name) {
 }
 
 const char* const kFormText =
-    "object Form1: TWidget\n"
-    "  object W1: TWidget\n"
-    "    Caption = 'It''s'#13#10'ok ä'\n"
-    "    Size = 5\n"
-    "    Shade = shDark\n"
-    "    Flags = [flBold, flUnderline]\n"
-    "    Border.Width = 3\n"
-    "    Buddy = W2\n"
-    "    OnClick = Form1Click\n"
-    "  end\n"
-    "  object W2: TBigWidget\n"
-    "    Visible = False\n"
-    "    Border.Color = 255\n"
-    "  end\n"
-    "end\n";
+        "object Form1: TWidget\n"
+        "  object W1: TWidget\n"
+        "    Caption = 'It''s'#13#10'ok ä'\n"
+        "    Size = 5\n"
+        "    Shade = shDark\n"
+        "    Flags = [flBold, flUnderline]\n"
+        "    Border.Width = 3\n"
+        "    Buddy = W2\n"
+        "    OnClick = Form1Click\n"
+        "  end\n"
+        "  object W2: TBigWidget\n"
+        "    Visible = False\n"
+        "    Border.Color = 255\n"
+        "  end\n"
+        "end\n";
 
 TEST(PropertyTable, InheritedPropertiesComeFirstAndRepublishingKeepsThePlace) {
     std::vector<std::string> names;
     for (const TPropInfo* p : GetPropList(TBigWidget::StaticClass())) names.push_back(p->Name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Name", "Tag", "Caption", "Size", "Visible", "Shade", "Flags",
-                                               "Border", "Buddy", "OnClick"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Name", "Tag", "Caption", "Size", "Visible", "Shade", "Flags", "Border",
+                                               "Buddy", "OnClick"}));
     EXPECT_EQ(*GetPropInfo(TBigWidget::StaticClass(), "size")->Default, 50);
     EXPECT_EQ(*GetPropInfo(TWidget::StaticClass(), "Size")->Default, 10);
 }
@@ -230,15 +230,16 @@ TEST(FormFile, ReadErrorsNameThePropertyAndFreeWhatWasCreated) {
         const char* text;
         const char* message;
     } cases[] = {
-        {"object F: TWidget\n  Colour = 1\nend\n", "Error reading F.Colour: Property Colour does not exist"},
-        {"object F: TWidget\n  Shade = shPurple\nend\n", "Error reading F.Shade: Invalid property value"},
-        {"object F: TWidget\n  Border.Depth = 1\nend\n", "Error reading F.Border.Depth: Property Depth does not exist"},
-        {"object F: TWidget\n  object W: TWidget\n    OnClick = Missing\n  end\nend\n",
-         "Error reading W.OnClick: Method Missing not found"},
-        {"object F: TWidget\n  object W: TNoSuchWidget\n  end\nend\n", "Class TNoSuchWidget not found"},
-        {"object F: TWidget\n  Caption = 'open\nend\n", "Unterminated string on line 2"},
-        {"object F: TWidget\n  Size 5\nend\n", "'=' expected on line 2"},
-        {"object F: TBorder\nend\n", "Error reading F: TBorder is not a component class"},
+            {"object F: TWidget\n  Colour = 1\nend\n", "Error reading F.Colour: Property Colour does not exist"},
+            {"object F: TWidget\n  Shade = shPurple\nend\n", "Error reading F.Shade: Invalid property value"},
+            {"object F: TWidget\n  Border.Depth = 1\nend\n",
+             "Error reading F.Border.Depth: Property Depth does not exist"},
+            {"object F: TWidget\n  object W: TWidget\n    OnClick = Missing\n  end\nend\n",
+             "Error reading W.OnClick: Method Missing not found"},
+            {"object F: TWidget\n  object W: TNoSuchWidget\n  end\nend\n", "Class TNoSuchWidget not found"},
+            {"object F: TWidget\n  Caption = 'open\nend\n", "Unterminated string on line 2"},
+            {"object F: TWidget\n  Size 5\nend\n", "'=' expected on line 2"},
+            {"object F: TBorder\nend\n", "Error reading F: TBorder is not a component class"},
     };
     for (const auto& c : cases) {
         try {
@@ -251,9 +252,9 @@ TEST(FormFile, ReadErrorsNameThePropertyAndFreeWhatWasCreated) {
     // Into an existing root: the child created before the error is freed, the
     // root survives without the loading flags.
     auto* form = MakeWidget(nullptr, "F");
-    EXPECT_THROW(TFormReader::TextToComponent("object F: TWidget\n  object W: TWidget\n    Size = x\n  end\nend\n",
-                                              form),
-                 EReadError);
+    EXPECT_THROW(
+            TFormReader::TextToComponent("object F: TWidget\n  object W: TWidget\n    Size = x\n  end\nend\n", form),
+            EReadError);
     EXPECT_EQ(form->ComponentCount(), 0);
     EXPECT_FALSE(form->IsLoading());
     form->Free();
@@ -268,7 +269,8 @@ TEST(FormFile, StringsWithQuotesControlCharactersAndContinuations) {
         EXPECT_EQ(copy->Caption(), caption) << text;
         copy->Free();
     }
-    auto* joined = As<TWidget>(TFormReader::TextToComponent("object W: TWidget\n  Caption = 'ab' +\n    'cd'#33\nend", nullptr));
+    auto* joined = As<TWidget>(
+            TFormReader::TextToComponent("object W: TWidget\n  Caption = 'ab' +\n    'cd'#33\nend", nullptr));
     EXPECT_EQ(joined->Caption(), "abcd!");
     joined->Free();
     w->Free();

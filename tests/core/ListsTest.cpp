@@ -28,12 +28,12 @@ TEST(List, BadIndexesRaiseListErrorWithTheIndex) {
         std::function<void()> op;
         const char* message;
     } cases[] = {
-        {"Items", [&] { list.Items(2); }, "List index out of bounds (2)"},
-        {"Items negative", [&] { list.Items(-1); }, "List index out of bounds (-1)"},
-        {"Delete", [&] { list.Delete(5); }, "List index out of bounds (5)"},
-        {"Insert past end", [&] { list.Insert(3, &a); }, "List index out of bounds (3)"},
-        {"SetItem", [&] { list.SetItem(2, &a); }, "List index out of bounds (2)"},
-        {"Move", [&] { list.Move(0, 2); }, "List index out of bounds (2)"},
+            {"Items", [&] { list.Items(2); }, "List index out of bounds (2)"},
+            {"Items negative", [&] { list.Items(-1); }, "List index out of bounds (-1)"},
+            {"Delete", [&] { list.Delete(5); }, "List index out of bounds (5)"},
+            {"Insert past end", [&] { list.Insert(3, &a); }, "List index out of bounds (3)"},
+            {"SetItem", [&] { list.SetItem(2, &a); }, "List index out of bounds (2)"},
+            {"Move", [&] { list.Move(0, 2); }, "List index out of bounds (2)"},
     };
     for (const auto& c : cases) {
         try {
@@ -70,12 +70,12 @@ TEST(ObjectList, EveryRemovalPathFreesOwnedObjectsButExtract) {
         std::function<void(TObjectListOf<TTracked>&)> op;
         int liveAfter;  // of three objects
     } cases[] = {
-        {"Delete", [](auto& l) { l.Delete(0); }, 2},
-        {"Remove", [](auto& l) { l.Remove(l.Items(1)); }, 2},
-        {"SetItem", [](auto& l) { l.SetItem(2, TTracked::Create()); }, 3},
-        {"SetCount shrink", [](auto& l) { l.SetCount(1); }, 1},
-        {"Clear", [](auto& l) { l.Clear(); }, 0},
-        {"Extract", [](auto& l) { l.Extract(l.Items(0))->Free(); }, 2},
+            {"Delete", [](auto& l) { l.Delete(0); }, 2},
+            {"Remove", [](auto& l) { l.Remove(l.Items(1)); }, 2},
+            {"SetItem", [](auto& l) { l.SetItem(2, TTracked::Create()); }, 3},
+            {"SetCount shrink", [](auto& l) { l.SetCount(1); }, 1},
+            {"Clear", [](auto& l) { l.Clear(); }, 0},
+            {"Extract", [](auto& l) { l.Extract(l.Items(0))->Free(); }, 2},
     };
     for (const auto& c : cases) {
         {

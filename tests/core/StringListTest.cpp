@@ -12,13 +12,9 @@ TEST(StringList, IndexOfFollowsTheCaseRule) {
         const char* sought;
         bool sameIgnoringCase;
     } cases[] = {
-        {"Orders", "ORDERS", true},
-        {"Äpfel", "äPFEL", true},
-        {"Ĳssel", "ĳSSEL", true},
-        {"ΣΟΦΊΑ", "σοφία", true},
-        {"Москва", "МОСКВА", true},
-        {"straße", "STRASSE", false},
-        {"Orders", "Order", false},
+            {"Orders", "ORDERS", true}, {"Äpfel", "äPFEL", true},   {"Ĳssel", "ĳSSEL", true},
+            {"ΣΟΦΊΑ", "σοφία", true},   {"Москва", "МОСКВА", true}, {"straße", "STRASSE", false},
+            {"Orders", "Order", false},
     };
     for (const auto& c : cases) {
         for (bool sorted : {false, true}) {
@@ -73,11 +69,11 @@ TEST(StringList, TextEndsEveryLineWithCrLfAndSplitsAnyLineBreak) {
         int count;
         const char* joined;
     } cases[] = {
-        {"", 0, ""},
-        {"a", 1, "a\r\n"},
-        {"a\r\nb\r\n", 2, "a\r\nb\r\n"},
-        {"a\nb\rc", 3, "a\r\nb\r\nc\r\n"},
-        {"a\n\nb", 3, "a\r\n\r\nb\r\n"},
+            {"", 0, ""},
+            {"a", 1, "a\r\n"},
+            {"a\r\nb\r\n", 2, "a\r\nb\r\n"},
+            {"a\nb\rc", 3, "a\r\nb\r\nc\r\n"},
+            {"a\n\nb", 3, "a\r\n\r\nb\r\n"},
     };
     for (const auto& c : cases) {
         TStringList list;

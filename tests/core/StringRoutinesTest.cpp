@@ -12,12 +12,8 @@ TEST(StringRoutines, AnsiCaseMappingCoversEuropeanAlphabets) {
         const char* lower;
         const char* upper;
     } cases[] = {
-        {"select abc_1", "SELECT ABC_1"},
-        {"äöüéñçøåÿ", "ÄÖÜÉÑÇØÅŸ"},
-        {"łódź ĳ ő ž", "ŁÓDŹ Ĳ Ő Ž"},
-        {"αβγ άέώ", "ΑΒΓ ΆΈΏ"},
-        {"съёмка ї", "СЪЁМКА Ї"},
-        {"× ÷ 1€", "× ÷ 1€"},
+            {"select abc_1", "SELECT ABC_1"}, {"äöüéñçøåÿ", "ÄÖÜÉÑÇØÅŸ"}, {"łódź ĳ ő ž", "ŁÓDŹ Ĳ Ő Ž"},
+            {"αβγ άέώ", "ΑΒΓ ΆΈΏ"},           {"съёмка ї", "СЪЁМКА Ї"},   {"× ÷ 1€", "× ÷ 1€"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(AnsiUpperCase(c.lower), c.upper);
@@ -55,9 +51,8 @@ TEST(StringRoutines, CutUtf8NeverSplitsACharacter) {
         std::size_t maxBytes;
         const char* expected;
     } cases[] = {
-        {"abc", 5, "abc"},   {"abc", 2, "ab"},     {"aäb", 2, "a"},     {"aäb", 3, "aä"},
-        {"€uro", 2, ""},     {"€uro", 3, "€"},     {"x😀", 4, "x"},     {"x😀", 5, "x😀"},
-        {"abc", 0, ""},
+            {"abc", 5, "abc"}, {"abc", 2, "ab"}, {"aäb", 2, "a"}, {"aäb", 3, "aä"}, {"€uro", 2, ""},
+            {"€uro", 3, "€"},  {"x😀", 4, "x"},   {"x😀", 5, "x😀"}, {"abc", 0, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(CutUtf8(c.text, c.maxBytes), c.expected) << c.text << " " << c.maxBytes;
 }
@@ -98,8 +93,8 @@ TEST(StringRoutines, IsValidIdentIsAscii) {
     struct Case {
         const char* ident;
         bool valid;
-    } cases[] = {{"Orders", true}, {"_x1", true}, {"1x", false}, {"", false}, {"a b", false},
-                 {"Straße", false}, {"a.b", false}, {"a-b", false}};
+    } cases[] = {{"Orders", true}, {"_x1", true},     {"1x", false},  {"", false},
+                 {"a b", false},   {"Straße", false}, {"a.b", false}, {"a-b", false}};
     for (const auto& c : cases) EXPECT_EQ(IsValidIdent(c.ident), c.valid) << c.ident;
     EXPECT_TRUE(IsValidIdent("a.b", true));
     EXPECT_FALSE(IsValidIdent("a..b", true));

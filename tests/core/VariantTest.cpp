@@ -11,8 +11,8 @@ TEST(Variant, PrintsEveryKind) {
         TVarType type;
         const char* text;
     } cases[] = {
-        {Variant(), varEmpty, ""},     {Variant("abc"), varString, "abc"}, {Variant(-5), varInteger, "-5"},
-        {Variant(true), varBoolean, "True"}, {Variant(false), varBoolean, "False"},
+            {Variant(), varEmpty, ""},           {Variant("abc"), varString, "abc"},    {Variant(-5), varInteger, "-5"},
+            {Variant(true), varBoolean, "True"}, {Variant(false), varBoolean, "False"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.value.VarType(), c.type) << c.text;

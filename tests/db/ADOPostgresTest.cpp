@@ -46,8 +46,8 @@ TEST_F(ADOPostgresTest, TablesSchemaMapsViewsAndSystemTables) {
     for (DataSet->First(); !DataSet->Eof(); DataSet->Next())
         types[DataSet->FieldByName("TABLE_NAME")->AsString()] = DataSet->FieldByName("TABLE_TYPE")->AsString();
     const std::map<std::string, std::string> expected = {
-        {"orders", "TABLE"},         {"order_totals", "VIEW"},     {"customer_cities", "VIEW"},
-        {"pg_class", "SYSTEM TABLE"}, {"Lieferanten_Größe", "TABLE"},
+            {"orders", "TABLE"},          {"order_totals", "VIEW"},       {"customer_cities", "VIEW"},
+            {"pg_class", "SYSTEM TABLE"}, {"Lieferanten_Größe", "TABLE"},
     };
     for (const auto& [name, type] : expected) {
         ASSERT_TRUE(types.count(name)) << name;

@@ -50,8 +50,8 @@ protected:
 TEST_F(ADOSqliteTest, TablesSchemaTypesEveryObject) {
     const auto types = TableTypes();
     const std::map<std::string, std::string> expected = {
-        {"categories", "TABLE"},   {"order_items", "TABLE"},         {"order_totals", "VIEW"},
-        {"sqlite_stat1", "SYSTEM TABLE"}, {"Lieferanten_Größe", "TABLE"}, {"employees", "TABLE"},
+            {"categories", "TABLE"},          {"order_items", "TABLE"},       {"order_totals", "VIEW"},
+            {"sqlite_stat1", "SYSTEM TABLE"}, {"Lieferanten_Größe", "TABLE"}, {"employees", "TABLE"},
     };
     for (const auto& [name, type] : expected) {
         ASSERT_TRUE(types.count(name)) << name;
@@ -77,18 +77,18 @@ TEST_F(ADOSqliteTest, ForeignKeysCarryTheNamesOfTheKeyColumns) {
     };
     const std::optional<std::string> none;
     const Case cases[] = {
-        {"two-column key in order",
-         {none, none, none, none, none, std::string("order_items")},
-         {"orders.order_id <- order_items.order_id #1", "products.supplier_id <- order_items.supplier_id #1",
-          "products.product_code <- order_items.product_code #2"}},
-        {"three keys to one table",
-         {none, none, std::string("employees")},
-         {"employees.employee_id <- employees.reports_to #1", "employees.employee_id <- orders.approved_by #1",
-          "employees.employee_id <- orders.employee_id #1"}},
-        {"reference without a column list, non-ASCII names",
-         {none, none, std::string("Lieferanten_Größe")},
-         {"Lieferanten_Größe.Straße <- Ausgabe.Straße #1"}},
-        {"no keys", {none, none, none, none, none, std::string("categories")}, {}},
+            {"two-column key in order",
+             {none, none, none, none, none, std::string("order_items")},
+             {"orders.order_id <- order_items.order_id #1", "products.supplier_id <- order_items.supplier_id #1",
+              "products.product_code <- order_items.product_code #2"}},
+            {"three keys to one table",
+             {none, none, std::string("employees")},
+             {"employees.employee_id <- employees.reports_to #1", "employees.employee_id <- orders.approved_by #1",
+              "employees.employee_id <- orders.employee_id #1"}},
+            {"reference without a column list, non-ASCII names",
+             {none, none, std::string("Lieferanten_Größe")},
+             {"Lieferanten_Größe.Straße <- Ausgabe.Straße #1"}},
+            {"no keys", {none, none, none, none, none, std::string("categories")}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -122,11 +122,11 @@ TEST_F(ADOSqliteTest, FieldDefsDescribeWithoutRunning) {
         std::vector<std::string> Columns;
     };
     const Case cases[] = {
-        {"select * from orders o",
-         {"order_id", "customer_id", "employee_id", "approved_by", "order_date", "ship_city"}},
-        {"select * from ((select order_id, ship_city as city from orders)) q", {"order_id", "city"}},
-        {"select * from \"Lieferanten_Größe\" l", {"Straße", "Größe"}},
-        {"select * from order_totals", {"order_id", "customer", "order_date", "total"}},
+            {"select * from orders o",
+             {"order_id", "customer_id", "employee_id", "approved_by", "order_date", "ship_city"}},
+            {"select * from ((select order_id, ship_city as city from orders)) q", {"order_id", "city"}},
+            {"select * from \"Lieferanten_Größe\" l", {"Straße", "Größe"}},
+            {"select * from order_totals", {"order_id", "customer", "order_date", "total"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.SQL);
@@ -145,10 +145,10 @@ TEST_F(ADOSqliteTest, FieldDefsOfATextWithoutResultIsAnError) {
         const char* MessagePart;
     };
     const Case cases[] = {
-        {"select * from nosuch", "no such table: nosuch"},
-        {"select nosuch from orders", "no such column: nosuch"},
-        {"(select 1)", "no result columns"},
-        {"delete from customers", "no result columns"},
+            {"select * from nosuch", "no such table: nosuch"},
+            {"select nosuch from orders", "no such column: nosuch"},
+            {"(select 1)", "no result columns"},
+            {"delete from customers", "no result columns"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.SQL);
@@ -178,9 +178,9 @@ TEST_F(ADOSqliteTest, BadConnectionStringsRaiseTheDriversError) {
         const char* MessagePart;
     };
     const Case cases[] = {
-        {"Driver=No Such Driver;Database=x.db", "Can't open lib 'No Such Driver'"},
-        {"", "Data source name not found"},
-        {"Driver=SQLite3;Database=" + File->Path() + ".missing;NoCreat=1", "connect failed"},
+            {"Driver=No Such Driver;Database=x.db", "Can't open lib 'No Such Driver'"},
+            {"", "Data source name not found"},
+            {"Driver=SQLite3;Database=" + File->Path() + ".missing;NoCreat=1", "connect failed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ConnectionString);

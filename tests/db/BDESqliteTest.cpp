@@ -42,9 +42,9 @@ protected:
 
 TEST_F(BDESqliteTest, TableListInCreationOrderWithSystemTablesOnlyWhenAsked) {
     const std::vector<std::pair<std::string, bool>> user = {
-        {"categories", false},  {"suppliers", false},         {"products", false}, {"customers", false},
-        {"employees", false},   {"orders", false},            {"order_items", false}, {"order_totals", true},
-        {"Lieferanten_Größe", false}, {"Ausgabe", false},     {"order2items", false},
+            {"categories", false},        {"suppliers", false}, {"products", false},    {"customers", false},
+            {"employees", false},         {"orders", false},    {"order_items", false}, {"order_totals", true},
+            {"Lieferanten_Größe", false}, {"Ausgabe", false},   {"order2items", false},
     };
     EXPECT_EQ(TableList(false), user);
     auto withSystem = user;
@@ -85,9 +85,8 @@ TEST_F(BDESqliteTest, FilePathsWithNonAsciiLetters) {
 }
 
 TEST_F(BDESqliteTest, QueryFieldDefsDescribeWithoutRunning) {
-    EXPECT_EQ(Describe("select * from orders o"),
-              (std::vector<std::string>{"order_id", "customer_id", "employee_id", "approved_by", "order_date",
-                                        "ship_city"}));
+    EXPECT_EQ(Describe("select * from orders o"), (std::vector<std::string>{"order_id", "customer_id", "employee_id",
+                                                                            "approved_by", "order_date", "ship_city"}));
     EXPECT_EQ(Describe("select * from ((select city, country as land from customers)) q"),
               (std::vector<std::string>{"city", "land"}));
     EXPECT_EQ(Describe("select * from \"Lieferanten_Größe\"\n-- trailing comment\n"),
@@ -102,11 +101,11 @@ TEST_F(BDESqliteTest, QueryErrorsCarryTheEnginesMessage) {
         bool EngineError;
     };
     const Case cases[] = {
-        {"select * from nosuch", "no such table: nosuch", true},
-        {"select * form orders", "syntax error", true},
-        {"-- only a comment", "no result columns", false},
-        {"create table x (a integer)", "no result columns", false},
-        {"select 1; select 2", "more than one statement", false},
+            {"select * from nosuch", "no such table: nosuch", true},
+            {"select * form orders", "syntax error", true},
+            {"-- only a comment", "no result columns", false},
+            {"create table x (a integer)", "no result columns", false},
+            {"select 1; select 2", "more than one statement", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.SQL);

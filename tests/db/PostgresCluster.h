@@ -9,11 +9,11 @@
 std::optional<std::string> PostgresConnectionString(std::string& reason);
 
 // Skips the current test when there is no cluster, and names the reason.
-#define VNQB_REQUIRE_POSTGRES(connection)                                        \
-    std::string connection;                                                    \
-    {                                                                          \
-        std::string vnqbReason;                                                \
-        auto vnqbFound = PostgresConnectionString(vnqbReason);                 \
+#define VNQB_REQUIRE_POSTGRES(connection)                                           \
+    std::string connection;                                                         \
+    {                                                                               \
+        std::string vnqbReason;                                                     \
+        auto vnqbFound = PostgresConnectionString(vnqbReason);                      \
         if (!vnqbFound) GTEST_SKIP() << "PostgreSQL not available: " << vnqbReason; \
-        connection = *vnqbFound;                                               \
+        connection = *vnqbFound;                                                    \
     }

@@ -36,10 +36,10 @@ TEST(RowSetSort, OrdersByEveryKeyStablyWithNumbersAsNumbers) {
         std::vector<std::string> Expected;
     };
     const Case cases[] = {
-        {"GROUP_NAME, ORDINAL", {"null1", "a2-first", "a2-second", "a10", "b9", "b10"}},
-        {"group_name,ordinal DESC", {"null1", "a10", "a2-first", "a2-second", "b10", "b9"}},
-        {"ORDINAL", {"null1", "a2-first", "a2-second", "b9", "b10", "a10"}},
-        {"", {"b10", "a2-first", "null1", "a10", "a2-second", "b9"}},
+            {"GROUP_NAME, ORDINAL", {"null1", "a2-first", "a2-second", "a10", "b9", "b10"}},
+            {"group_name,ordinal DESC", {"null1", "a10", "a2-first", "a2-second", "b10", "b9"}},
+            {"ORDINAL", {"null1", "a2-first", "a2-second", "b9", "b10", "a10"}},
+            {"", {"b10", "a2-first", "null1", "a10", "a2-second", "b9"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Order);

@@ -9,7 +9,7 @@
 #include "dialects/SQL92SyntaxProvider.h"
 
 struct NodeDeleter {
-  void operator()(TastExtender* Node) const { FreeNode(Node); }
+    void operator()(TastExtender* Node) const { FreeNode(Node); }
 };
 template <class T>
 using NodePtr = std::unique_ptr<T, NodeDeleter>;

@@ -10,36 +10,36 @@
 #include "LogicTestSupport.h"
 
 class RandomConditionMaker {
- public:
-  RandomConditionMaker(TastSyntaxProvider* AProvider, unsigned Seed);
+public:
+    RandomConditionMaker(TastSyntaxProvider* AProvider, unsigned Seed);
 
-  // A new condition with at most Depth levels of AND, OR and NOT; the caller owns it.
-  TSQLExpressionItem* Condition(int Depth);
+    // A new condition with at most Depth levels of AND, OR and NOT; the caller owns it.
+    TSQLExpressionItem* Condition(int Depth);
 
- private:
-  enum class Place { Top, InAnd, InOr, UnderNot };
+private:
+    enum class Place { Top, InAnd, InOr, UnderNot };
 
-  TSQLExpressionItem* Condition(int Depth, Place Where);
-  TSQLExpressionItem* Collection(int Depth, bool IsAnd, Place Where);
-  TSQLExpressionItem* Predicate();
-  TSQLExpressionItem* Comparison();
-  TSQLExpressionItem* InList();
-  TSQLExpressionItem* BetweenRange();
-  TSQLExpressionItem* NullTest();
-  TSQLExpressionItem* LikeTest();
-  TSQLExpressionItem* ExistsTest();
+    TSQLExpressionItem* Condition(int Depth, Place Where);
+    TSQLExpressionItem* Collection(int Depth, bool IsAnd, Place Where);
+    TSQLExpressionItem* Predicate();
+    TSQLExpressionItem* Comparison();
+    TSQLExpressionItem* InList();
+    TSQLExpressionItem* BetweenRange();
+    TSQLExpressionItem* NullTest();
+    TSQLExpressionItem* LikeTest();
+    TSQLExpressionItem* ExistsTest();
 
-  TSQLExpressionItem* IntColumn();
-  TSQLExpressionItem* Column(const std::string& Name);
-  // An integer constant from 0 to 3, now and then NULL.
-  TSQLExpressionItem* IntConstant();
-  TSQLExpressionItem* Literal(const std::string& Text);
-  TSQLExpressionItem* Bracketed(TSQLExpressionItem* Item);
+    TSQLExpressionItem* IntColumn();
+    TSQLExpressionItem* Column(const std::string& Name);
+    // An integer constant from 0 to 3, now and then NULL.
+    TSQLExpressionItem* IntConstant();
+    TSQLExpressionItem* Literal(const std::string& Text);
+    TSQLExpressionItem* Bracketed(TSQLExpressionItem* Item);
 
-  int Pick(int Count);
-  bool Chance(int Percent);
+    int Pick(int Count);
+    bool Chance(int Percent);
 
-  TastSyntaxProvider* P;
-  std::mt19937 Random;
-  NodePtr<TSQLExpressionItem> ExistsTemplates[2];
+    TastSyntaxProvider* P;
+    std::mt19937 Random;
+    NodePtr<TSQLExpressionItem> ExistsTemplates[2];
 };

@@ -15,10 +15,9 @@
 
 namespace {
 
-const std::vector<std::string> SampleTables = {"categories", "suppliers",         "products",
-                                               "customers",  "employees",         "orders",
-                                               "order_items", "Lieferanten_Größe", "Ausgabe",
-                                               "order2items"};
+const std::vector<std::string> SampleTables = {"categories", "suppliers",  "products",    "customers",
+                                               "employees",  "orders",     "order_items", "Lieferanten_Größe",
+                                               "Ausgabe",    "order2items"};
 
 class ADOMetadataProviderTest : public SampleDatabaseTest {
 protected:
@@ -55,11 +54,11 @@ TEST_F(ADOMetadataProviderTest, FieldsOfTheTextsTheQueryBuilderSends) {
         std::vector<std::string> Fields;
     };
     const Case cases[] = {
-        {"select * from customers c", {"customer_id", "company_name", "contact_name", "city", "country"}},
-        {"select * from ((select o.order_id, c.company_name from orders o join customers c on "
-         "c.customer_id = o.customer_id)) \"q x\"",
-         {"order_id", "company_name"}},
-        {"select * from \"Lieferanten_Größe\" \"Größe\"", {"Straße", "Größe"}},
+            {"select * from customers c", {"customer_id", "company_name", "contact_name", "city", "country"}},
+            {"select * from ((select o.order_id, c.company_name from orders o join customers c on "
+             "c.customer_id = o.customer_id)) \"q x\"",
+             {"order_id", "company_name"}},
+            {"select * from \"Lieferanten_Größe\" \"Größe\"", {"Straße", "Größe"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.SQL);
@@ -78,7 +77,8 @@ TEST_F(ADOMetadataProviderTest, ErrorsPassWithTheListEmptiedAndItsBracketClosed)
     Connection->SetConnectionString("Driver=SQLite3;Database=" + File->Path() + ".missing;NoCreat=1");
     List->Add("kept");
     EXPECT_THROW(Provider->GetTableNames(List.get(), false), EODBCError);
-    EXPECT_EQ(Entries(List.get()), std::vector<std::string>{"kept"}) << "the connection fails before the list is touched";
+    EXPECT_EQ(Entries(List.get()), std::vector<std::string>{"kept"})
+            << "the connection fails before the list is touched";
     EXPECT_EQ(List->UpdateCount(), 0);
     EXPECT_EQ(RelationTexts(Provider.get(), {"orders"}), std::vector<std::string>{}) << "relation errors are swallowed";
 }

@@ -28,8 +28,8 @@ protected:
 };
 
 TEST_F(BDEMetadataProviderTest, TablesAndViewsAreListedApart) {
-    const std::vector<std::string> tables = {"categories", "suppliers", "products",          "customers",
-                                             "employees",  "orders",    "order_items",       "Lieferanten_Größe",
+    const std::vector<std::string> tables = {"categories", "suppliers",  "products",    "customers",
+                                             "employees",  "orders",     "order_items", "Lieferanten_Größe",
                                              "Ausgabe",    "order2items"};
     List->Add("stale");
     Provider->GetTableNames(List.get(), false);
@@ -45,9 +45,10 @@ TEST_F(BDEMetadataProviderTest, TablesAndViewsAreListedApart) {
 }
 
 TEST_F(BDEMetadataProviderTest, FieldsAndTheEnginesErrors) {
-    Provider->GetFields("select * from ((select e.first_name, m.last_name as manager from employees e "
-                        "left join employees m on m.employee_id = e.reports_to)) q",
-                        List.get());
+    Provider->GetFields(
+            "select * from ((select e.first_name, m.last_name as manager from employees e "
+            "left join employees m on m.employee_id = e.reports_to)) q",
+            List.get());
     EXPECT_EQ(Entries(List.get()), (std::vector<std::string>{"first_name", "manager"}));
     try {
         Provider->GetFields("select * from nosuch n", List.get());
@@ -66,7 +67,8 @@ TEST_F(BDEMetadataProviderTest, FieldsAndTheEnginesErrors) {
 }
 
 TEST_F(BDEMetadataProviderTest, NoRelationsEverAndTheListKeepsWhatItHolds) {
-    for (const RelationCase& c : SampleRelationCases()) EXPECT_EQ(RelationTexts(Provider.get(), c.Parts), std::vector<std::string>{});
+    for (const RelationCase& c : SampleRelationCases())
+        EXPECT_EQ(RelationTexts(Provider.get(), c.Parts), std::vector<std::string>{});
     TObjectList relations;
     TSQLMetadataRelation* earlier = TSQLMetadataRelation::Create();
     relations.Add(earlier);

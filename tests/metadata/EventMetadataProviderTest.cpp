@@ -25,23 +25,23 @@ struct ListOperation {
 
 const std::vector<ListOperation>& ListOperations() {
     static const std::vector<ListOperation> operations = {
-        {"GetTableNames",
-         [](TvnEventMetadataProvider& p, std::function<void(TStrings*)> fill) {
-             p.OnGetTableNames = [fill](TvnBaseMetadataProvider*, TStrings* names, bool) { fill(names); };
-         },
-         [](TvnEventMetadataProvider& p, TStrings* list) { p.GetTableNames(list, false); }},
-        {"GetViewNames",
-         [](TvnEventMetadataProvider& p, std::function<void(TStrings*)> fill) {
-             p.OnGetViewNames = [fill](TvnBaseMetadataProvider*, TStrings* names, bool) { fill(names); };
-         },
-         [](TvnEventMetadataProvider& p, TStrings* list) { p.GetViewNames(list, false); }},
-        {"GetFields",
-         [](TvnEventMetadataProvider& p, std::function<void(TStrings*)> fill) {
-             p.OnGetSQLFieldNames = [fill](TvnBaseMetadataProvider*, const std::string&, TStrings* names) {
-                 fill(names);
-             };
-         },
-         [](TvnEventMetadataProvider& p, TStrings* list) { p.GetFields("select * from t", list); }},
+            {"GetTableNames",
+             [](TvnEventMetadataProvider& p, std::function<void(TStrings*)> fill) {
+                 p.OnGetTableNames = [fill](TvnBaseMetadataProvider*, TStrings* names, bool) { fill(names); };
+             },
+             [](TvnEventMetadataProvider& p, TStrings* list) { p.GetTableNames(list, false); }},
+            {"GetViewNames",
+             [](TvnEventMetadataProvider& p, std::function<void(TStrings*)> fill) {
+                 p.OnGetViewNames = [fill](TvnBaseMetadataProvider*, TStrings* names, bool) { fill(names); };
+             },
+             [](TvnEventMetadataProvider& p, TStrings* list) { p.GetViewNames(list, false); }},
+            {"GetFields",
+             [](TvnEventMetadataProvider& p, std::function<void(TStrings*)> fill) {
+                 p.OnGetSQLFieldNames = [fill](TvnBaseMetadataProvider*, const std::string&, TStrings* names) {
+                     fill(names);
+                 };
+             },
+             [](TvnEventMetadataProvider& p, TStrings* list) { p.GetFields("select * from t", list); }},
     };
     return operations;
 }

@@ -24,7 +24,8 @@ std::string Quoted(const std::string& arg) {
 }
 
 RunResult RunTool(const std::vector<std::string>& args) {
-    const std::string errFile = (std::filesystem::temp_directory_path() / ("vnqb-meta-" + std::to_string(getpid()))).string();
+    const std::string errFile =
+            (std::filesystem::temp_directory_path() / ("vnqb-meta-" + std::to_string(getpid()))).string();
     std::string command = Quoted(VNQB_TOOL) + " meta";
     for (const std::string& arg : args) command += " " + Quoted(arg);
     command += " 2>" + Quoted(errFile);
@@ -52,15 +53,15 @@ TEST(MetaCommand, AnswersThroughBothProviders) {
         std::string Out;
     };
     const Case cases[] = {
-        {{"--sqlite", VNQB_SAMPLE_DB, "tables"}, Tables},
-        {{"--odbc", Odbc, "tables", "--system"}, Tables},
-        {{"--sqlite", VNQB_SAMPLE_DB, "views"}, "order_totals\n"},
-        {{"--odbc", Odbc, "fields", "select * from ((select city, country as land from customers)) q"},
-         "city\nland\n"},
-        {{"--odbc", Odbc, "relations", "main.order_items"},
-         "orders(order_id) <- order_items(order_id)\n"
-         "products(supplier_id,product_code) <- order_items(supplier_id,product_code)\n"},
-        {{"--sqlite", VNQB_SAMPLE_DB, "relations", "order_items"}, ""},
+            {{"--sqlite", VNQB_SAMPLE_DB, "tables"}, Tables},
+            {{"--odbc", Odbc, "tables", "--system"}, Tables},
+            {{"--sqlite", VNQB_SAMPLE_DB, "views"}, "order_totals\n"},
+            {{"--odbc", Odbc, "fields", "select * from ((select city, country as land from customers)) q"},
+             "city\nland\n"},
+            {{"--odbc", Odbc, "relations", "main.order_items"},
+             "orders(order_id) <- order_items(order_id)\n"
+             "products(supplier_id,product_code) <- order_items(supplier_id,product_code)\n"},
+            {{"--sqlite", VNQB_SAMPLE_DB, "relations", "order_items"}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Args.back());
@@ -78,13 +79,13 @@ TEST(MetaCommand, ErrorsGoToStandardErrorWithTheirStatus) {
         std::string ErrPart;
     };
     const Case cases[] = {
-        {{"--sqlite", VNQB_SAMPLE_DB, "fields", "select * from nosuch"}, 1, "no such table: nosuch"},
-        {{"--odbc", Odbc, "fields", "select * from nosuch"}, 1, "no such table: nosuch"},
-        {{"--sqlite", std::string(VNQB_SAMPLE_DB) + ".missing", "tables"}, 1, "unable to open database file"},
-        {{"--odbc", "Driver=No Such Driver", "views"}, 1, "No Such Driver"},
-        {{"tables"}, 2, "give --odbc CONNECTION-STRING or --sqlite FILE"},
-        {{"--sqlite", VNQB_SAMPLE_DB, "fields"}, 2, "fields takes one argument"},
-        {{"--sqlite", VNQB_SAMPLE_DB, "columns"}, 2, "unknown question 'columns'"},
+            {{"--sqlite", VNQB_SAMPLE_DB, "fields", "select * from nosuch"}, 1, "no such table: nosuch"},
+            {{"--odbc", Odbc, "fields", "select * from nosuch"}, 1, "no such table: nosuch"},
+            {{"--sqlite", std::string(VNQB_SAMPLE_DB) + ".missing", "tables"}, 1, "unable to open database file"},
+            {{"--odbc", "Driver=No Such Driver", "views"}, 1, "No Such Driver"},
+            {{"tables"}, 2, "give --odbc CONNECTION-STRING or --sqlite FILE"},
+            {{"--sqlite", VNQB_SAMPLE_DB, "fields"}, 2, "fields takes one argument"},
+            {{"--sqlite", VNQB_SAMPLE_DB, "columns"}, 2, "unknown question 'columns'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ErrPart);

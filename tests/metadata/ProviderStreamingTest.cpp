@@ -22,13 +22,17 @@ std::string FormText() {
     const std::string db = VNQB_SAMPLE_DB;
     return "object Form1: TComponent\n"
            "  object Database1: TDatabase\n"
-           "    DatabaseName = '" + db + "'\n"
+           "    DatabaseName = '" +
+           db +
+           "'\n"
            "  end\n"
            "  object BDEProvider: TvnBDEMetadataProvider\n"
            "    Connection = Database1\n"
            "  end\n"
            "  object Connection1: TADOConnection\n"
-           "    ConnectionString = 'Driver=SQLite3;Database=" + db + ";NoCreat=1'\n"
+           "    ConnectionString = 'Driver=SQLite3;Database=" +
+           db +
+           ";NoCreat=1'\n"
            "  end\n"
            "  object ADOProvider: TvnADOMetadataProvider\n"
            "    Connection = Connection1\n"
@@ -42,7 +46,8 @@ std::string FormText() {
 TEST(ProviderStreaming, FormFileRoundTripKeepsConnectionsAndHandlers) {
     TMethodTable methods;
     methods.Add<void(TvnBaseMetadataProvider*, TStrings*, bool)>(
-        "FormGetViewNames", [](TvnBaseMetadataProvider*, TStrings* names, bool) { names->Add("from the handler"); });
+            "FormGetViewNames",
+            [](TvnBaseMetadataProvider*, TStrings* names, bool) { names->Add("from the handler"); });
     Owned<TComponent> form(TComponent::Create(nullptr));
     TFormReader::TextToComponent(FormText(), form.get(), nullptr, &methods);
 
@@ -54,7 +59,8 @@ TEST(ProviderStreaming, FormFileRoundTripKeepsConnectionsAndHandlers) {
     EXPECT_EQ(ado->Connection(), form->FindComponent("Connection1"));
 
     Owned<TStringList> names(TStringList::Create());
-    for (TvnBaseMetadataProvider* provider : {static_cast<TvnBaseMetadataProvider*>(bde), static_cast<TvnBaseMetadataProvider*>(ado)}) {
+    for (TvnBaseMetadataProvider* provider :
+         {static_cast<TvnBaseMetadataProvider*>(bde), static_cast<TvnBaseMetadataProvider*>(ado)}) {
         provider->GetViewNames(names.get(), false);
         EXPECT_EQ(Entries(names.get()), std::vector<std::string>{"order_totals"});
     }

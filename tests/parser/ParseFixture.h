@@ -17,7 +17,7 @@
 #include "parser/SQLError.h"
 
 struct NodeFree {
-  void operator()(TastExtender* node) const { FreeNode(node); }
+    void operator()(TastExtender* node) const { FreeNode(node); }
 };
 using OwnedTree = std::unique_ptr<TastNode, NodeFree>;
 
@@ -25,28 +25,28 @@ std::string TreeText(TastExtender* node);
 
 // How a parse ended: the tree's text, or the error's message, position and token.
 struct ParseOutcome {
-  bool Ok = false;
-  std::string Tree;
-  std::string Message;
-  int Line = 0;
-  int Col = 0;
-  std::string Token;
+    bool Ok = false;
+    std::string Tree;
+    std::string Message;
+    int Line = 0;
+    int Col = 0;
+    std::string Token;
 };
 
 class SQL92ParseTest : public ::testing::Test {
- protected:
-  SQL92ParseTest() : FProvider(New<TastSQL92SyntaxProvider>()) {}
-  ~SQL92ParseTest() override { FProvider->Free(); }
+protected:
+    SQL92ParseTest() : FProvider(New<TastSQL92SyntaxProvider>()) {}
+    ~SQL92ParseTest() override { FProvider->Free(); }
 
-  OwnedTree Parse(TvnParseEntry entry, const std::string& text, const TvnParseOptions& options = {});
-  ParseOutcome Outcome(TvnParseEntry entry, const std::string& text, const TvnParseOptions& options = {});
-  // As Outcome, without rendering the tree (for very deep trees).
-  ParseOutcome Verdict(TvnParseEntry entry, const std::string& text);
-  // The single-line text of a parse.
-  std::string Print(TvnParseEntry entry, const std::string& text, const TvnParseOptions& options = {});
+    OwnedTree Parse(TvnParseEntry entry, const std::string& text, const TvnParseOptions& options = {});
+    ParseOutcome Outcome(TvnParseEntry entry, const std::string& text, const TvnParseOptions& options = {});
+    // As Outcome, without rendering the tree (for very deep trees).
+    ParseOutcome Verdict(TvnParseEntry entry, const std::string& text);
+    // The single-line text of a parse.
+    std::string Print(TvnParseEntry entry, const std::string& text, const TvnParseOptions& options = {});
 
-  TastSQL92SyntaxProvider* FProvider;
+    TastSQL92SyntaxProvider* FProvider;
 
- private:
-  ParseOutcome Run(TvnParseEntry entry, const std::string& text, const TvnParseOptions& options, bool render);
+private:
+    ParseOutcome Run(TvnParseEntry entry, const std::string& text, const TvnParseOptions& options, bool render);
 };

@@ -6,8 +6,7 @@
 
 namespace {
 
-TControl* Child(TWinControl* parent, TAlign align, TRect bounds, bool windowed = false)
-{
+TControl* Child(TWinControl* parent, TAlign align, TRect bounds, bool windowed = false) {
     TControl* c = windowed ? static_cast<TControl*>(TCustomControl::Create(parent))
                            : static_cast<TControl*>(TGraphicControl::Create(parent));
     c->SetBoundsRect(bounds);
@@ -18,8 +17,7 @@ TControl* Child(TWinControl* parent, TAlign align, TRect bounds, bool windowed =
 
 using Alignment = UiFixture;
 
-TEST_F(Alignment, EdgesAreTakenTopBottomLeftRightThenClient)
-{
+TEST_F(Alignment, EdgesAreTakenTopBottomLeftRightThenClient) {
     TPanel* panel = TPanel::Create(Form);
     panel->SetBevelOuter(bvNone);
     panel->SetBounds(0, 0, 200, 100);
@@ -40,8 +38,7 @@ TEST_F(Alignment, EdgesAreTakenTopBottomLeftRightThenClient)
     EXPECT_EQ(client->BoundsRect(), Rect(20, 10, 170, 85));
 }
 
-TEST_F(Alignment, BottomControlsStackByTheirBottomEdge)
-{
+TEST_F(Alignment, BottomControlsStackByTheirBottomEdge) {
     // A splitter made first with its top at the panel's height, then a pane.
     // The lower bottom edge goes first (nearest the panel's bottom): a pane
     // that starts below the splitter ends at the bottom, one that starts at
@@ -52,8 +49,8 @@ TEST_F(Alignment, BottomControlsStackByTheirBottomEdge)
         TRect splitter;
     };
     const Case cases[] = {
-        {300, Rect(0, 200, 200, 300), Rect(0, 197, 200, 200)},
-        {0, Rect(0, 197, 200, 297), Rect(0, 297, 200, 300)},
+            {300, Rect(0, 200, 200, 300), Rect(0, 197, 200, 200)},
+            {0, Rect(0, 197, 200, 297), Rect(0, 297, 200, 300)},
     };
     for (const Case& test : cases) {
         TPanel* panel = TPanel::Create(Form);
@@ -77,8 +74,7 @@ TEST_F(Alignment, BottomControlsStackByTheirBottomEdge)
     }
 }
 
-TEST_F(Alignment, SplitterResizesTheControlItLiesAgainst)
-{
+TEST_F(Alignment, SplitterResizesTheControlItLiesAgainst) {
     TPanel* panel = TPanel::Create(Form);
     panel->SetBevelOuter(bvNone);
     panel->SetBounds(0, 0, 200, 300);
@@ -112,8 +108,7 @@ public:
 protected:
     bool CustomAlignInsertBefore(TControl* C1, TControl* C2) override { return C1->Tag() < C2->Tag(); }
     void CustomAlignPosition(TControl*, int& NewLeft, int& NewTop, int& NewWidth, int&, TRect& AlignRect,
-                             const TAlignInfo& AlignInfo) override
-    {
+                             const TAlignInfo& AlignInfo) override {
         ++Positions;
         EXPECT_EQ(AlignInfo.Align, alCustom);
         NewLeft = AlignRect.Left;
@@ -122,8 +117,7 @@ protected:
     }
 };
 
-TEST_F(Alignment, CustomAlignmentUsesTheOrderAndCarriesTheRectangle)
-{
+TEST_F(Alignment, CustomAlignmentUsesTheOrderAndCarriesTheRectangle) {
     TBar* bar = TBar::Create(Form);
     bar->SetBounds(0, 0, 300, 24);
     bar->SetParent(Form);
@@ -142,8 +136,7 @@ TEST_F(Alignment, CustomAlignmentUsesTheOrderAndCarriesTheRectangle)
     EXPECT_EQ(items[0]->Left(), 30);
 }
 
-TEST_F(Alignment, SuspendedAlignmentRunsOnceWhenResumed)
-{
+TEST_F(Alignment, SuspendedAlignmentRunsOnceWhenResumed) {
     TBar* bar = TBar::Create(Form);
     bar->SetBounds(0, 0, 300, 24);
     bar->SetParent(Form);
@@ -159,18 +152,17 @@ TEST_F(Alignment, SuspendedAlignmentRunsOnceWhenResumed)
     EXPECT_EQ(bar->Positions, 1);
 }
 
-TEST_F(Alignment, AnchorsKeepDistancesToTheParentsEdges)
-{
+TEST_F(Alignment, AnchorsKeepDistancesToTheParentsEdges) {
     struct Case {
         TAnchors anchors;
         TRect expected;
     };
     const Case cases[] = {
-        {{akLeft, akTop}, Rect(10, 10, 60, 30)},
-        {{akTop, akRight}, Rect(110, 10, 160, 30)},
-        {{akLeft, akTop, akRight}, Rect(10, 10, 160, 30)},
-        {{akLeft, akBottom}, Rect(10, 60, 60, 80)},
-        {{akLeft, akTop, akRight, akBottom}, Rect(10, 10, 160, 80)},
+            {{akLeft, akTop}, Rect(10, 10, 60, 30)},
+            {{akTop, akRight}, Rect(110, 10, 160, 30)},
+            {{akLeft, akTop, akRight}, Rect(10, 10, 160, 30)},
+            {{akLeft, akBottom}, Rect(10, 60, 60, 80)},
+            {{akLeft, akTop, akRight, akBottom}, Rect(10, 10, 160, 80)},
     };
     for (const Case& test : cases) {
         TPanel* panel = TPanel::Create(Form);
@@ -185,8 +177,7 @@ TEST_F(Alignment, AnchorsKeepDistancesToTheParentsEdges)
     }
 }
 
-TEST_F(Alignment, ConstraintsLimitAlignedSizesAndGiveBackTheRest)
-{
+TEST_F(Alignment, ConstraintsLimitAlignedSizesAndGiveBackTheRest) {
     TPanel* panel = TPanel::Create(Form);
     panel->SetBevelOuter(bvNone);
     panel->SetBounds(0, 0, 200, 100);
@@ -201,8 +192,7 @@ TEST_F(Alignment, ConstraintsLimitAlignedSizesAndGiveBackTheRest)
     EXPECT_EQ(client->Top(), 30);
 }
 
-TEST_F(Alignment, PanelBordersAndBevelsShrinkTheAlignRectangle)
-{
+TEST_F(Alignment, PanelBordersAndBevelsShrinkTheAlignRectangle) {
     TPanel* panel = TPanel::Create(Form);
     panel->SetBounds(0, 0, 100, 60);
     panel->SetBevelOuter(bvRaised);
@@ -218,4 +208,4 @@ TEST_F(Alignment, PanelBordersAndBevelsShrinkTheAlignRectangle)
     EXPECT_EQ(client->BoundsRect(), Rect(5, 5, 91, 51));
 }
 
-} // namespace
+}  // namespace

@@ -19,21 +19,16 @@ struct FreeObject {
 };
 using BitmapPtr = std::unique_ptr<TBitmap, FreeObject>;
 
-BitmapPtr WhiteBitmap(int w, int h)
-{
+BitmapPtr WhiteBitmap(int w, int h) {
     BitmapPtr bitmap(TBitmap::Create());
     bitmap->SetSize(w, h);
     return bitmap;
 }
 
-bool IsBlack(const TBitmap& b, int x, int y)
-{
-    return (b.Image().pixel(x, y) & 0xFFFFFF) == 0;
-}
+bool IsBlack(const TBitmap& b, int x, int y) { return (b.Image().pixel(x, y) & 0xFFFFFF) == 0; }
 
 // A Windows bitmap file: 8 bits per pixel, 2-colour palette, bottom-up rows.
-std::vector<unsigned char> TinyBmp(int w, int h, const std::vector<int>& topDownIndexes)
-{
+std::vector<unsigned char> TinyBmp(int w, int h, const std::vector<int>& topDownIndexes) {
     const int rowSize = (w + 3) / 4 * 4;
     const int palette = 2 * 4;
     const int offset = 14 + 40 + palette;
@@ -59,12 +54,11 @@ std::vector<unsigned char> TinyBmp(int w, int h, const std::vector<int>& topDown
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             bmp[static_cast<size_t>(offset + (h - 1 - y) * rowSize + x)] =
-                static_cast<unsigned char>(topDownIndexes[static_cast<size_t>(y * w + x)]);
+                    static_cast<unsigned char>(topDownIndexes[static_cast<size_t>(y * w + x)]);
     return bmp;
 }
 
-TEST(Canvas, LinesAndShapesFollowThePixelRules)
-{
+TEST(Canvas, LinesAndShapesFollowThePixelRules) {
     struct Case {
         const char* what;
         std::function<void(TCanvas&)> draw;
@@ -72,60 +66,59 @@ TEST(Canvas, LinesAndShapesFollowThePixelRules)
         std::vector<TPoint> white;
     };
     const Case cases[] = {
-        {"a polyline omits its last point",
-         [](TCanvas& c) { c.Polyline({{1, 1}, {6, 1}, {6, 6}}); },
-         {{1, 1}, {5, 1}, {6, 1}, {6, 5}},
-         {{6, 6}, {0, 1}, {7, 1}}},
-        {"LineTo leaves out the end point",
-         [](TCanvas& c) {
-             c.MoveTo(2, 3);
-             c.LineTo(8, 3);
-         },
-         {{2, 3}, {7, 3}},
-         {{8, 3}, {1, 3}}},
-        {"a rectangle excludes its right and bottom edges",
-         [](TCanvas& c) {
-             c.Brush().SetStyle(bsClear);
-             c.Rectangle(2, 2, 8, 6);
-         },
-         {{2, 2}, {7, 2}, {2, 5}, {7, 5}},
-         {{8, 2}, {2, 6}, {4, 4}}},
-        {"FillRect covers left/top, not right/bottom",
-         [](TCanvas& c) {
-             c.Brush().SetColor(clBlack);
-             c.FillRect(Rect(3, 3, 6, 5));
-         },
-         {{3, 3}, {5, 4}},
-         {{6, 3}, {3, 5}, {2, 3}}},
-        {"a filled polygon in the brush colour",
-         [](TCanvas& c) {
-             c.Pen().SetStyle(psClear);
-             c.Brush().SetColor(clBlack);
-             c.Polygon({{1, 1}, {9, 1}, {9, 9}, {1, 9}});
-         },
-         {{4, 4}, {2, 2}},
-         {{0, 0}, {9, 9}}},
-        {"an ellipse stays inside its box",
-         [](TCanvas& c) {
-             c.Brush().SetColor(clBlack);
-             c.Ellipse(2, 2, 10, 10);
-         },
-         {{5, 5}, {2, 5}, {9, 5}},
-         {{10, 5}, {1, 5}, {2, 2}}},
+            {"a polyline omits its last point",
+             [](TCanvas& c) {
+                 c.Polyline({{1, 1}, {6, 1}, {6, 6}});
+             },
+             {{1, 1}, {5, 1}, {6, 1}, {6, 5}},
+             {{6, 6}, {0, 1}, {7, 1}}},
+            {"LineTo leaves out the end point",
+             [](TCanvas& c) {
+                 c.MoveTo(2, 3);
+                 c.LineTo(8, 3);
+             },
+             {{2, 3}, {7, 3}},
+             {{8, 3}, {1, 3}}},
+            {"a rectangle excludes its right and bottom edges",
+             [](TCanvas& c) {
+                 c.Brush().SetStyle(bsClear);
+                 c.Rectangle(2, 2, 8, 6);
+             },
+             {{2, 2}, {7, 2}, {2, 5}, {7, 5}},
+             {{8, 2}, {2, 6}, {4, 4}}},
+            {"FillRect covers left/top, not right/bottom",
+             [](TCanvas& c) {
+                 c.Brush().SetColor(clBlack);
+                 c.FillRect(Rect(3, 3, 6, 5));
+             },
+             {{3, 3}, {5, 4}},
+             {{6, 3}, {3, 5}, {2, 3}}},
+            {"a filled polygon in the brush colour",
+             [](TCanvas& c) {
+                 c.Pen().SetStyle(psClear);
+                 c.Brush().SetColor(clBlack);
+                 c.Polygon({{1, 1}, {9, 1}, {9, 9}, {1, 9}});
+             },
+             {{4, 4}, {2, 2}},
+             {{0, 0}, {9, 9}}},
+            {"an ellipse stays inside its box",
+             [](TCanvas& c) {
+                 c.Brush().SetColor(clBlack);
+                 c.Ellipse(2, 2, 10, 10);
+             },
+             {{5, 5}, {2, 5}, {9, 5}},
+             {{10, 5}, {1, 5}, {2, 2}}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
         BitmapPtr bitmap = WhiteBitmap(12, 12);
         test.draw(bitmap->Canvas());
-        for (TPoint p : test.black)
-            EXPECT_TRUE(IsBlack(*bitmap, p.X, p.Y)) << p.X << "," << p.Y;
-        for (TPoint p : test.white)
-            EXPECT_FALSE(IsBlack(*bitmap, p.X, p.Y)) << p.X << "," << p.Y;
+        for (TPoint p : test.black) EXPECT_TRUE(IsBlack(*bitmap, p.X, p.Y)) << p.X << "," << p.Y;
+        for (TPoint p : test.white) EXPECT_FALSE(IsBlack(*bitmap, p.X, p.Y)) << p.X << "," << p.Y;
     }
 }
 
-TEST(Canvas, ClipIsSavedNarrowedAndRestored)
-{
+TEST(Canvas, ClipIsSavedNarrowedAndRestored) {
     BitmapPtr bitmap = WhiteBitmap(10, 10);
     TCanvas& c = bitmap->Canvas();
     c.Brush().SetColor(clBlack);
@@ -140,8 +133,7 @@ TEST(Canvas, ClipIsSavedNarrowedAndRestored)
     EXPECT_TRUE(IsBlack(*bitmap, 9, 9));
 }
 
-TEST(Bitmap, LoadsWindowsBitmapsAndDrawsTheBottomLeftColourTransparent)
-{
+TEST(Bitmap, LoadsWindowsBitmapsAndDrawsTheBottomLeftColourTransparent) {
     // Red border on white: the bottom-left pixel (red) becomes transparent.
     const std::vector<int> pixels = {0, 0, 0, 0, 1, 0, 0, 0, 0};
     const auto bytes = TinyBmp(3, 3, pixels);
@@ -166,16 +158,14 @@ TEST(Bitmap, LoadsWindowsBitmapsAndDrawsTheBottomLeftColourTransparent)
     EXPECT_EQ(FromQColor(QColor(target->Image().pixel(2, 2))), clWhite);
 }
 
-TEST(Bitmap, RejectsBytesThatAreNoBitmap)
-{
+TEST(Bitmap, RejectsBytesThatAreNoBitmap) {
     BitmapPtr bitmap(TBitmap::Create());
     const char junk[] = "not a bitmap at all";
     EXPECT_THROW(bitmap->LoadFromMemory(junk, sizeof junk), EInvalidGraphic);
     EXPECT_TRUE(bitmap->Empty());
 }
 
-TEST(Bitmap, LoadsNamedResourcesIgnoringCase)
-{
+TEST(Bitmap, LoadsNamedResourcesIgnoringCase) {
     static const auto bytes = TinyBmp(2, 2, {1, 1, 1, 0});
     RegisterResource("TESTGLYPH", bytes.data(), bytes.size());
     BitmapPtr bitmap(TBitmap::Create());
@@ -184,8 +174,7 @@ TEST(Bitmap, LoadsNamedResourcesIgnoringCase)
     EXPECT_THROW(bitmap->LoadFromResourceName("NO_SUCH_GLYPH"), EResNotFound);
 }
 
-TEST(Bitmap, ResourcesEmbeddedByTheBuildAreFound)
-{
+TEST(Bitmap, ResourcesEmbeddedByTheBuildAreFound) {
     BitmapPtr bitmap(TBitmap::Create());
     bitmap->LoadFromResourceName("vnqb_test_glyph");
     ASSERT_EQ(bitmap->Width(), 4);
@@ -193,8 +182,7 @@ TEST(Bitmap, ResourcesEmbeddedByTheBuildAreFound)
     EXPECT_EQ(FromQColor(QColor(bitmap->Image().pixel(3, 3))), clWhite);
 }
 
-TEST(ImageList, MaskedImagesDrawWithTheirTransparencyEnabledOrNot)
-{
+TEST(ImageList, MaskedImagesDrawWithTheirTransparencyEnabledOrNot) {
     TImageList* images = TImageList::Create(nullptr);
     BitmapPtr icon = WhiteBitmap(16, 16);
     icon->Canvas().Brush().SetColor(clFuchsia);
@@ -216,8 +204,7 @@ TEST(ImageList, MaskedImagesDrawWithTheirTransparencyEnabledOrNot)
     images->Free();
 }
 
-TEST(Colors, SystemColoursResolveThroughTheFixedPalette)
-{
+TEST(Colors, SystemColoursResolveThroughTheFixedPalette) {
     EXPECT_EQ(ColorToRGB(clBtnFace), RGB(240, 240, 240));
     EXPECT_EQ(ColorToRGB(clWindow), clWhite);
     EXPECT_EQ(ColorToRGB(clNavy), RGB(0, 0, 128));
@@ -232,8 +219,7 @@ TEST(Colors, SystemColoursResolveThroughTheFixedPalette)
     EXPECT_FALSE(IdentToColor("clNoSuchColour", parsed));
 }
 
-TEST(Fonts, FamiliesMapOntoInstalledDejaVuFacesAtFixedPixelSizes)
-{
+TEST(Fonts, FamiliesMapOntoInstalledDejaVuFacesAtFixedPixelSizes) {
     TFont* font = TFont::Create();
     font->SetName("Arial");
     font->SetSize(13);
@@ -250,8 +236,7 @@ TEST(Fonts, FamiliesMapOntoInstalledDejaVuFacesAtFixedPixelSizes)
     font->Free();
 }
 
-TEST(SystemMetrics, FixedTableAndCheckBoxSheet)
-{
+TEST(SystemMetrics, FixedTableAndCheckBoxSheet) {
     EXPECT_EQ(GetSystemMetrics(SM_CYSMCAPTION), 15);
     EXPECT_EQ(GetSystemMetrics(SM_CXFRAME), 4);
     EXPECT_EQ(GetSystemMetrics(SM_CXVSCROLL), 17);
@@ -263,12 +248,11 @@ TEST(SystemMetrics, FixedTableAndCheckBoxSheet)
     auto darkPixels = [&](int column) {
         int dark = 0;
         for (int y = 3; y < 10; ++y)
-            for (int x = 3; x < 10; ++x)
-                dark += qGray(sheet->Image().pixel(column * 13 + x, y)) < 64;
+            for (int x = 3; x < 10; ++x) dark += qGray(sheet->Image().pixel(column * 13 + x, y)) < 64;
         return dark;
     };
     EXPECT_EQ(darkPixels(0), 0);
     EXPECT_GT(darkPixels(1), 10);
 }
 
-} // namespace
+}  // namespace

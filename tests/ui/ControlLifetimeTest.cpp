@@ -23,13 +23,11 @@ public:
     static inline int AllDestroyed = 0;
 
 protected:
-    void CreateWnd() override
-    {
+    void CreateWnd() override {
         inherited::CreateWnd();
         ++Created;
     }
-    void DestroyWnd() override
-    {
+    void DestroyWnd() override {
         ++Destroyed;
         ++AllDestroyed;
         inherited::DestroyWnd();
@@ -46,8 +44,7 @@ public:
     TComponent* FreeOnRemoval = nullptr;
     int Removals = 0;
 
-    void Notification(TComponent* AComponent, TOperation Operation) override
-    {
+    void Notification(TComponent* AComponent, TOperation Operation) override {
         if (Operation == opRemove && AComponent == Watched) {
             ++Removals;
             Watched = nullptr;
@@ -59,8 +56,7 @@ public:
 
 using ControlLifetime = UiFixture;
 
-TEST_F(ControlLifetime, WindowedParentFreesChildrenOwnedByOthers)
-{
+TEST_F(ControlLifetime, WindowedParentFreesChildrenOwnedByOthers) {
     TComponent* owner = TComponent::Create(nullptr);
     TProbeControl* panel = TProbeControl::Create(Form);
     panel->SetParent(Form);
@@ -81,8 +77,7 @@ TEST_F(ControlLifetime, WindowedParentFreesChildrenOwnedByOthers)
     owner->Free();
 }
 
-TEST_F(ControlLifetime, OwnerFreesControlParentedElsewhere)
-{
+TEST_F(ControlLifetime, OwnerFreesControlParentedElsewhere) {
     TComponent* owner = TComponent::Create(nullptr);
     TProbeControl* panel = TProbeControl::Create(Form);
     panel->SetParent(Form);
@@ -101,8 +96,7 @@ TEST_F(ControlLifetime, OwnerFreesControlParentedElsewhere)
     EXPECT_TRUE(panel->ClientHandle()->findChildren<QWidget*>().isEmpty());
 }
 
-TEST_F(ControlLifetime, HandlesFollowTheParentAndRecreateRunsTheOverrides)
-{
+TEST_F(ControlLifetime, HandlesFollowTheParentAndRecreateRunsTheOverrides) {
     TProbeControl* panel = TProbeControl::Create(Form);
     TProbeControl* child = TProbeControl::Create(Form);
     child->SetParent(panel);
@@ -125,8 +119,7 @@ TEST_F(ControlLifetime, HandlesFollowTheParentAndRecreateRunsTheOverrides)
     child->Free();
 }
 
-TEST_F(ControlLifetime, FreeingReleasesWindowsWithoutTheWindowOverrides)
-{
+TEST_F(ControlLifetime, FreeingReleasesWindowsWithoutTheWindowOverrides) {
     // A DestroyWnd override may use state its own Destroy body has freed
     // already, so freeing releases the windows directly.
     TProbeControl* panel = TProbeControl::Create(Form);
@@ -146,8 +139,7 @@ TEST_F(ControlLifetime, FreeingReleasesWindowsWithoutTheWindowOverrides)
     watcher->Free();
 }
 
-TEST_F(ControlLifetime, NotificationHandlerMayFreeAnotherControl)
-{
+TEST_F(ControlLifetime, NotificationHandlerMayFreeAnotherControl) {
     TProbeControl* first = TProbeControl::Create(Form);
     first->SetParent(Form);
     TProbeControl* second = TProbeControl::Create(nullptr);
@@ -166,8 +158,7 @@ TEST_F(ControlLifetime, NotificationHandlerMayFreeAnotherControl)
     watcher->Free();
 }
 
-TEST_F(ControlLifetime, ControlFreedByItsOwnMouseHandler)
-{
+TEST_F(ControlLifetime, ControlFreedByItsOwnMouseHandler) {
     TProbeControl* victim = TProbeControl::Create(Form);
     victim->SetParent(Form);
     victim->SetBounds(10, 10, 50, 50);
@@ -182,8 +173,7 @@ TEST_F(ControlLifetime, ControlFreedByItsOwnMouseHandler)
     EXPECT_TRUE(widget.isNull());
 }
 
-TEST_F(ControlLifetime, WindowlessControlFreedByItsOwnHandlers)
-{
+TEST_F(ControlLifetime, WindowlessControlFreedByItsOwnHandlers) {
     // Freed on button up, on a double click, and by its click.
     struct Case {
         const char* what;
@@ -191,9 +181,13 @@ TEST_F(ControlLifetime, WindowlessControlFreedByItsOwnHandlers)
         bool doubleClick;
     };
     const Case cases[] = {
-        {"mouse up", [](TGraphicControl* c) { c->OnMouseUp = [](TObject* s, TMouseButton, TShiftState, int, int) { s->Free(); }; }, false},
-        {"click", [](TGraphicControl* c) { c->OnClick = [](TObject* s) { s->Free(); }; }, false},
-        {"double click", [](TGraphicControl* c) { c->OnDblClick = [](TObject* s) { s->Free(); }; }, true},
+            {"mouse up",
+             [](TGraphicControl* c) {
+                 c->OnMouseUp = [](TObject* s, TMouseButton, TShiftState, int, int) { s->Free(); };
+             },
+             false},
+            {"click", [](TGraphicControl* c) { c->OnClick = [](TObject* s) { s->Free(); }; }, false},
+            {"double click", [](TGraphicControl* c) { c->OnDblClick = [](TObject* s) { s->Free(); }; }, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -209,14 +203,12 @@ TEST_F(ControlLifetime, WindowlessControlFreedByItsOwnHandlers)
     }
 }
 
-TEST_F(ControlLifetime, ControlFreedByItsOwnKeyHandlerWhileFocused)
-{
+TEST_F(ControlLifetime, ControlFreedByItsOwnKeyHandlerWhileFocused) {
     TProbeControl* victim = TProbeControl::Create(Form);
     victim->SetParent(Form);
     victim->SetTabStop(true);
     victim->OnKeyDown = [](TObject* sender, uint16_t& key, TShiftState shift) {
-        if (key == VK_DELETE && shift.Empty())
-            sender->Free();
+        if (key == VK_DELETE && shift.Empty()) sender->Free();
     };
     victim->SetFocus();
     QPointer<QWidget> client = victim->ClientHandle();
@@ -227,8 +219,7 @@ TEST_F(ControlLifetime, ControlFreedByItsOwnKeyHandlerWhileFocused)
     EXPECT_TRUE(client.isNull());
 }
 
-TEST_F(ControlLifetime, ControlFreedByItsOwnPostedMessage)
-{
+TEST_F(ControlLifetime, ControlFreedByItsOwnPostedMessage) {
     TProbeControl* victim = TProbeControl::Create(Form);
     victim->SetParent(Form);
     PostMessage(victim, CM_RELEASE);
@@ -237,4 +228,4 @@ TEST_F(ControlLifetime, ControlFreedByItsOwnPostedMessage)
     EXPECT_EQ(Form->ControlCount(), 0);
 }
 
-} // namespace
+}  // namespace

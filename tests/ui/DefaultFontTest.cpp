@@ -10,40 +10,34 @@
 #include <cstdint>
 #include <string>
 
+#include "UiFixture.h"
 #include "platform/ui/GraphicsObjects.h"
 #include "platform/ui/StdCtrls.h"
-#include "UiFixture.h"
 
 namespace {
 
-std::uint16_t BigEndian16(const QByteArray& bytes, int at)
-{
+std::uint16_t BigEndian16(const QByteArray& bytes, int at) {
     return static_cast<std::uint16_t>((static_cast<unsigned char>(bytes[at]) << 8) |
                                       static_cast<unsigned char>(bytes[at + 1]));
 }
 
 // The full face name (name ID 4, Windows platform, Unicode BMP, US English)
 // recorded in the font file of the face that draws `font`; empty if absent.
-std::string FullFaceName(const QFont& font)
-{
+std::string FullFaceName(const QFont& font) {
     const QByteArray table = QRawFont::fromFont(font).fontTable("name");
-    if (table.size() < 6)
-        return {};
+    if (table.size() < 6) return {};
     const int count = BigEndian16(table, 2);
     const int strings = BigEndian16(table, 4);
     for (int i = 0; i < count && 6 + i * 12 + 12 <= table.size(); ++i) {
         const int record = 6 + i * 12;
         const bool windowsUnicodeEnglish = BigEndian16(table, record) == 3 && BigEndian16(table, record + 2) == 1 &&
                                            BigEndian16(table, record + 4) == 0x409;
-        if (!windowsUnicodeEnglish || BigEndian16(table, record + 6) != 4)
-            continue;
+        if (!windowsUnicodeEnglish || BigEndian16(table, record + 6) != 4) continue;
         const int length = BigEndian16(table, record + 8);
         const int start = strings + BigEndian16(table, record + 10);
-        if (start + length > table.size())
-            return {};
+        if (start + length > table.size()) return {};
         std::u16string name;
-        for (int at = start; at + 1 < start + length; at += 2)
-            name += static_cast<char16_t>(BigEndian16(table, at));
+        for (int at = start; at + 1 < start + length; at += 2) name += static_cast<char16_t>(BigEndian16(table, at));
         return QString::fromStdU16String(name).toStdString();
     }
     return {};
@@ -54,8 +48,7 @@ constexpr const char* kMissingFaceHint = " (the condensed face comes with the pa
 
 class DefaultFont : public UiFixture {};
 
-TEST_F(DefaultFont, IsDrawnWithTheCondensedDejaVuFace)
-{
+TEST_F(DefaultFont, IsDrawnWithTheCondensedDejaVuFace) {
     TFont font;
     EXPECT_EQ(FullFaceName(font.ToQFont()), kCondensedFace) << "a new TFont" << kMissingFaceHint;
     EXPECT_EQ(FullFaceName(QApplication::font()), kCondensedFace) << "the application font" << kMissingFaceHint;
@@ -63,4 +56,4 @@ TEST_F(DefaultFont, IsDrawnWithTheCondensedDejaVuFace)
     EXPECT_EQ(FullFaceName(edit->Handle()->font()), kCondensedFace) << "an edit's widget" << kMissingFaceHint;
 }
 
-} // namespace
+}  // namespace

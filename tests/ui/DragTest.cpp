@@ -14,14 +14,12 @@ public:
     using TCustomControl::TCustomControl;
     std::vector<std::string> Log;
 
-    void DragOver(TObject*, int X, int Y, TDragState State, bool& Accept) override
-    {
+    void DragOver(TObject*, int X, int Y, TDragState State, bool& Accept) override {
         static const char* names[] = {"enter", "leave", "move"};
         Log.push_back(std::string(names[State]) + " " + std::to_string(X) + "," + std::to_string(Y));
         Accept = X < Width() / 2;
     }
-    void DragDrop(TObject*, int X, int Y) override
-    {
+    void DragDrop(TObject*, int X, int Y) override {
         Log.push_back("drop " + std::to_string(X) + "," + std::to_string(Y));
     }
 };
@@ -38,8 +36,7 @@ public:
 
 class DragAndDrop : public UiFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         UiFixture::SetUp();
         Source = TCustomControl::Create(Form);
         Source->SetBounds(0, 0, 50, 50);
@@ -47,7 +44,10 @@ protected:
         Target = TTarget::Create(Form);
         Target->SetBounds(100, 0, 100, 100);
         Target->SetParent(Form);
-        Source->OnEndDrag = [this](TObject*, TObject* target, int, int) { EndTarget = target; ++EndDrags; };
+        Source->OnEndDrag = [this](TObject*, TObject* target, int, int) {
+            EndTarget = target;
+            ++EndDrags;
+        };
     }
     TCustomControl* Source = nullptr;
     TTarget* Target = nullptr;
@@ -55,8 +55,7 @@ protected:
     int EndDrags = 0;
 };
 
-TEST_F(DragAndDrop, AnAcceptedDropReachesTheTargetInItsClientCoordinates)
-{
+TEST_F(DragAndDrop, AnAcceptedDropReachesTheTargetInItsClientCoordinates) {
     Mouse->SetCursorPos(Source->ClientToScreen({10, 10}));
     Source->BeginDrag(true);
     TDragManager& drag = TDragManager::Instance();
@@ -69,8 +68,7 @@ TEST_F(DragAndDrop, AnAcceptedDropReachesTheTargetInItsClientCoordinates)
     EXPECT_FALSE(drag.Dragging());
 }
 
-TEST_F(DragAndDrop, ARefusedDropIsNotDeliveredAndLeavingIsReported)
-{
+TEST_F(DragAndDrop, ARefusedDropIsNotDeliveredAndLeavingIsReported) {
     Mouse->SetCursorPos(Source->ClientToScreen({10, 10}));
     Source->BeginDrag(true);
     TDragManager& drag = TDragManager::Instance();
@@ -88,8 +86,7 @@ TEST_F(DragAndDrop, ARefusedDropIsNotDeliveredAndLeavingIsReported)
     EXPECT_EQ(Target->Log, (std::vector<std::string>{"enter 10,10", "leave -90,10"}));
 }
 
-TEST_F(DragAndDrop, ADelayedDragStartsPastTheThresholdOnly)
-{
+TEST_F(DragAndDrop, ADelayedDragStartsPastTheThresholdOnly) {
     Mouse->SetCursorPos(Source->ClientToScreen({10, 10}));
     Source->BeginDrag(false, 5);
     TDragManager& drag = TDragManager::Instance();
@@ -103,8 +100,7 @@ TEST_F(DragAndDrop, ADelayedDragStartsPastTheThresholdOnly)
     EXPECT_EQ(EndDrags, 1);
 }
 
-TEST_F(DragAndDrop, TheMouseDrivesADragAndWindowlessControlsAreTargets)
-{
+TEST_F(DragAndDrop, TheMouseDrivesADragAndWindowlessControlsAreTargets) {
     TGraphicTarget* glyph = TGraphicTarget::Create(Form);
     glyph->SetBounds(60, 60, 16, 16);
     glyph->SetParent(Form);
@@ -118,8 +114,7 @@ TEST_F(DragAndDrop, TheMouseDrivesADragAndWindowlessControlsAreTargets)
     EXPECT_EQ(EndTarget, glyph);
 }
 
-TEST_F(DragAndDrop, FreeingTheTargetDuringTheDragForgetsIt)
-{
+TEST_F(DragAndDrop, FreeingTheTargetDuringTheDragForgetsIt) {
     Mouse->SetCursorPos(Source->ClientToScreen({10, 10}));
     Source->BeginDrag(true);
     TDragManager& drag = TDragManager::Instance();
@@ -130,4 +125,4 @@ TEST_F(DragAndDrop, FreeingTheTargetDuringTheDragForgetsIt)
     EXPECT_EQ(EndTarget, nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -17,20 +17,16 @@ public:
     using TCustomControl::TCustomControl;
     std::vector<TWinControl*> LostTo;
     int Gained = 0;
-    void WndProc(TMessage& Message) override
-    {
+    void WndProc(TMessage& Message) override {
         inherited::WndProc(Message);
-        if (Message.Msg == WM_SETFOCUS)
-            ++Gained;
-        if (Message.Msg == WM_KILLFOCUS)
-            LostTo.push_back(FindControl(reinterpret_cast<QWidget*>(Message.WParam)));
+        if (Message.Msg == WM_SETFOCUS) ++Gained;
+        if (Message.Msg == WM_KILLFOCUS) LostTo.push_back(FindControl(reinterpret_cast<QWidget*>(Message.WParam)));
     }
 };
 
 using Focus = UiFixture;
 
-TEST_F(Focus, KillFocusNamesTheControlThatGetsTheFocus)
-{
+TEST_F(Focus, KillFocusNamesTheControlThatGetsTheFocus) {
     TFocusProbe* first = TFocusProbe::Create(Form);
     first->SetParent(Form);
     TEdit* second = TEdit::Create(Form);
@@ -50,8 +46,7 @@ TEST_F(Focus, KillFocusNamesTheControlThatGetsTheFocus)
     EXPECT_EQ(left, 1);
 }
 
-TEST_F(Focus, HiddenOrDisabledControlsRefuseTheFocus)
-{
+TEST_F(Focus, HiddenOrDisabledControlsRefuseTheFocus) {
     TFocusProbe* probe = TFocusProbe::Create(Form);
     probe->SetParent(Form);
     probe->SetVisible(false);
@@ -65,8 +60,7 @@ TEST_F(Focus, HiddenOrDisabledControlsRefuseTheFocus)
     unparented->Free();
 }
 
-TEST_F(Focus, LeavingTheGridForAnotherControlCommitsTheEditorsText)
-{
+TEST_F(Focus, LeavingTheGridForAnotherControlCommitsTheEditorsText) {
     TStringGrid* grid = TStringGrid::Create(Form);
     grid->SetBounds(0, 0, 300, 150);
     grid->SetParent(Form);
@@ -84,4 +78,4 @@ TEST_F(Focus, LeavingTheGridForAnotherControlCommitsTheEditorsText)
     EXPECT_EQ(grid->Cells(1, 1), "typed");
 }
 
-} // namespace
+}  // namespace

@@ -19,32 +19,27 @@ public:
     std::vector<std::pair<unsigned, intptr_t>> FrameMessages;
     int Changed = 0;
 
-    void WndProc(TMessage& Message) override
-    {
+    void WndProc(TMessage& Message) override {
         if (Message.Msg >= WM_NCLBUTTONDOWN && Message.Msg <= WM_NCRBUTTONUP)
             FrameMessages.emplace_back(Message.Msg, Message.WParam);
         inherited::WndProc(Message);
     }
 
 protected:
-    void WindowPosChanging(int& ALeft, int& ATop, int& AWidth, int& AHeight) override
-    {
+    void WindowPosChanging(int& ALeft, int& ATop, int& AWidth, int& AHeight) override {
         const int dx = ALeft % 5;
         const int dy = ATop % 5;
         ALeft -= dx;
         ATop -= dy;
-        if (AWidth != Width())
-            AWidth += dx;
-        if (AHeight != Height())
-            AHeight += dy;
+        if (AWidth != Width()) AWidth += dx;
+        if (AHeight != Height()) AHeight += dy;
     }
     void WindowPosChanged() override { ++Changed; }
 };
 
 using Forms = UiFixture;
 
-TEST_F(Forms, EveryPositionChangeGoesThroughTheHook)
-{
+TEST_F(Forms, EveryPositionChangeGoesThroughTheHook) {
     TSnappingWindow* window = TSnappingWindow::Create(Form);
     window->SetBorderStyle(bsSizeToolWin);
     window->SetParent(Form);
@@ -62,8 +57,7 @@ TEST_F(Forms, EveryPositionChangeGoesThroughTheHook)
     EXPECT_EQ(window->BoundsRect(), Rect(15, 15, 120, 95));
 }
 
-TEST_F(Forms, FramePressesCarryTheirHitCodes)
-{
+TEST_F(Forms, FramePressesCarryTheirHitCodes) {
     TSnappingWindow* window = TSnappingWindow::Create(Form);
     window->SetBorderStyle(bsSizeToolWin);
     window->SetParent(Form);
@@ -75,9 +69,8 @@ TEST_F(Forms, FramePressesCarryTheirHitCodes)
         int hit;
     };
     const Case cases[] = {
-        {{50, f + 3}, HTCAPTION},     {{1, 50}, HTLEFT},         {{118, 50}, HTRIGHT},
-        {{50, 98}, HTBOTTOM},         {{50, 1}, HTTOP},          {{1, 1}, HTTOPLEFT},
-        {{119, 99}, HTBOTTOMRIGHT},   {{120 - f - 6, f + 6}, HTCLOSE},
+            {{50, f + 3}, HTCAPTION}, {{1, 50}, HTLEFT},   {{118, 50}, HTRIGHT},       {{50, 98}, HTBOTTOM},
+            {{50, 1}, HTTOP},         {{1, 1}, HTTOPLEFT}, {{119, 99}, HTBOTTOMRIGHT}, {{120 - f - 6, f + 6}, HTCLOSE},
     };
     QWidget* frame = window->Handle();
     for (const Case& test : cases) {
@@ -94,15 +87,14 @@ TEST_F(Forms, FramePressesCarryTheirHitCodes)
     }
     // A left double click on the caption arrives as its own message.
     window->FrameMessages.clear();
-    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(50, f + 3), QPointF(50, f + 3), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(50, f + 3), QPointF(50, f + 3), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
     QApplication::sendEvent(frame, &dbl);
     ASSERT_FALSE(window->FrameMessages.empty());
     EXPECT_EQ(window->FrameMessages.front(), (std::pair<unsigned, intptr_t>{WM_NCLBUTTONDBLCLK, HTCAPTION}));
 }
 
-TEST_F(Forms, ScrollingMovesTheChildrenAndKeepsScreenPositionsConsistent)
-{
+TEST_F(Forms, ScrollingMovesTheChildrenAndKeepsScreenPositionsConsistent) {
     TScrollBox* box = TScrollBox::Create(Form);
     box->SetBorderStyle(bsNone);
     box->SetBounds(0, 0, 200, 150);
@@ -146,8 +138,7 @@ TEST_F(Forms, ScrollingMovesTheChildrenAndKeepsScreenPositionsConsistent)
     EXPECT_FALSE(box->HorzScrollBar().IsScrollBarVisible());
 }
 
-TEST_F(Forms, AChildFormHasACaptionAndFrameOutsideItsClientArea)
-{
+TEST_F(Forms, AChildFormHasACaptionAndFrameOutsideItsClientArea) {
     TForm* window = TForm::Create(Form);
     window->SetBorderStyle(bsSizeToolWin);
     window->SetParent(Form);
@@ -171,8 +162,7 @@ TEST_F(Forms, AChildFormHasACaptionAndFrameOutsideItsClientArea)
     EXPECT_EQ(Form->ControlCount(), 0);
 }
 
-TEST_F(Forms, DraggingTheCaptionMovesAndTheFrameSizes)
-{
+TEST_F(Forms, DraggingTheCaptionMovesAndTheFrameSizes) {
     TForm* window = TForm::Create(Form);
     window->SetBorderStyle(bsSizeToolWin);
     window->SetParent(Form);
@@ -195,8 +185,7 @@ TEST_F(Forms, DraggingTheCaptionMovesAndTheFrameSizes)
     EXPECT_EQ(window->BoundsRect(), Bounds(20, 25, 140, 100));
 }
 
-TEST_F(Forms, ModalFormReturnsTheResultTheHookSets)
-{
+TEST_F(Forms, ModalFormReturnsTheResultTheHookSets) {
     TForm* dialog = TForm::Create(Form);
     dialog->SetBounds(0, 0, 200, 100);
     TButton* ok = TButton::Create(dialog);
@@ -206,8 +195,7 @@ TEST_F(Forms, ModalFormReturnsTheResultTheHookSets)
     Application->SetModalHook([&](TCustomForm& form) {
         EXPECT_EQ(&form, dialog);
         EXPECT_TRUE(form.Visible());
-        if (++passes == 2)
-            ok->Click();
+        if (++passes == 2) ok->Click();
     });
     EXPECT_EQ(dialog->ShowModal(), mrOk);
     EXPECT_EQ(passes, 2);
@@ -219,13 +207,11 @@ TEST_F(Forms, ModalFormReturnsTheResultTheHookSets)
     dialog->Free();
 }
 
-TEST_F(Forms, AnExceptionWhileClosingIsReportedAndKeepsTheFormOpen)
-{
+TEST_F(Forms, AnExceptionWhileClosingIsReportedAndKeepsTheFormOpen) {
     TForm* dialog = TForm::Create(Form);
     bool valid = false;
     dialog->OnCloseQuery = [&](TObject*, bool& canClose) {
-        if (!valid)
-            throw Exception("Bad logical expression\r\n");
+        if (!valid) throw Exception("Bad logical expression\r\n");
         canClose = true;
     };
     int passes = 0;
@@ -233,8 +219,7 @@ TEST_F(Forms, AnExceptionWhileClosingIsReportedAndKeepsTheFormOpen)
     Application->SetModalHook([&](TCustomForm& form) {
         seen.push_back(form.ModalResult());
         ++passes;
-        if (passes == 2)
-            valid = true;
+        if (passes == 2) valid = true;
         form.SetModalResult(mrOk);
     });
     EXPECT_EQ(dialog->ShowModal(), mrOk);
@@ -244,8 +229,7 @@ TEST_F(Forms, AnExceptionWhileClosingIsReportedAndKeepsTheFormOpen)
     dialog->Free();
 }
 
-TEST_F(Forms, AModalFormThatIsNeverClosedStopsTheLoop)
-{
+TEST_F(Forms, AModalFormThatIsNeverClosedStopsTheLoop) {
     TForm* dialog = TForm::Create(Form);
     Application->SetModalHook([](TCustomForm&) {});
     EXPECT_THROW(dialog->ShowModal(), EInvalidOperation);
@@ -253,8 +237,7 @@ TEST_F(Forms, AModalFormThatIsNeverClosedStopsTheLoop)
     dialog->Free();
 }
 
-TEST_F(Forms, DialogKeysPressTheDefaultAndCancelButtons)
-{
+TEST_F(Forms, DialogKeysPressTheDefaultAndCancelButtons) {
     TEdit* edit = TEdit::Create(Form);
     edit->SetParent(Form);
     TButton* ok = TButton::Create(Form);
@@ -274,16 +257,14 @@ TEST_F(Forms, DialogKeysPressTheDefaultAndCancelButtons)
     // With KeyPreview the form sees keys first and may consume them.
     Form->SetKeyPreview(true);
     Form->OnKeyDown = [](TObject*, uint16_t& key, TShiftState) {
-        if (key == VK_RETURN)
-            key = 0;
+        if (key == VK_RETURN) key = 0;
     };
     Key(edit, Qt::Key_Return);
     EXPECT_EQ(pressed.size(), 2u);
     Form->SetKeyPreview(false);
 }
 
-TEST_F(Forms, MainFormCentrePlacesATopLevelForm)
-{
+TEST_F(Forms, MainFormCentrePlacesATopLevelForm) {
     Application->SetMainForm(Form);
     TForm* dialog = TForm::Create(Form);
     dialog->SetBounds(0, 0, 200, 100);
@@ -293,4 +274,4 @@ TEST_F(Forms, MainFormCentrePlacesATopLevelForm)
     Application->SetMainForm(nullptr);
 }
 
-} // namespace
+}  // namespace

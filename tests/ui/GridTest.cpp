@@ -25,14 +25,11 @@ public:
     int EllipsisClicks = 0;
     std::string TextAtEllipsis;
 
-    TEditStyle GetEditStyle(int ACol, int) override
-    {
+    TEditStyle GetEditStyle(int ACol, int) override {
         return ACol == 2 ? esEllipsis : ACol == 3 ? esPickList : esSimple;
     }
-    void SetEditText(int ACol, int ARow, const std::string& Value) override
-    {
-        if (Value != Cells(ACol, ARow))
-            Commits.push_back({ACol, ARow, Value});
+    void SetEditText(int ACol, int ARow, const std::string& Value) override {
+        if (Value != Cells(ACol, ARow)) Commits.push_back({ACol, ARow, Value});
         inherited::SetEditText(ACol, ARow, Value);
     }
     TInplaceEdit* CreateEditor() override;
@@ -46,30 +43,24 @@ public:
     using TInplaceEditList::TInplaceEditList;
 
 protected:
-    void DoGetPickListItems() override
-    {
+    void DoGetPickListItems() override {
         PickList()->Clear();
         PickList()->Add("");
         PickList()->Add("Ascending");
         PickList()->Add("Descending");
     }
-    void DoEditButtonClick() override
-    {
+    void DoEditButtonClick() override {
         auto* grid = static_cast<TProbeGrid*>(Grid());
         ++grid->EllipsisClicks;
         grid->TextAtEllipsis = grid->Cells(grid->Col(), grid->Row());
     }
 };
 
-TInplaceEdit* TProbeGrid::CreateEditor()
-{
-    return TProbeEditor::Create(this);
-}
+TInplaceEdit* TProbeGrid::CreateEditor() { return TProbeEditor::Create(this); }
 
 class Grid : public UiFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         UiFixture::SetUp();
         G = TProbeGrid::Create(Form);
         G->SetBounds(0, 0, 380, 200);
@@ -80,15 +71,13 @@ protected:
         G->SetFocus();
     }
     TInplaceEditList* Editor() const { return static_cast<TInplaceEditList*>(G->InplaceEditor()); }
-    void Type(const std::string& text)
-    {
+    void Type(const std::string& text) {
         static_cast<QLineEdit*>(Editor()->Handle())->setText(QString::fromStdString(text));
     }
     TProbeGrid* G = nullptr;
 };
 
-TEST_F(Grid, TypingCommitsNothingUntilTheEditorLeavesTheCell)
-{
+TEST_F(Grid, TypingCommitsNothingUntilTheEditorLeavesTheCell) {
     ASSERT_NE(Editor(), nullptr);
     EXPECT_TRUE(Editor()->Visible());
     EXPECT_EQ(Editor()->BoundsRect(), G->CellRect(1, 1));
@@ -101,8 +90,7 @@ TEST_F(Grid, TypingCommitsNothingUntilTheEditorLeavesTheCell)
     EXPECT_EQ(Editor()->Text(), "");
 }
 
-TEST_F(Grid, EnterCommitsAndEscapeRestoresTheCellText)
-{
+TEST_F(Grid, EnterCommitsAndEscapeRestoresTheCellText) {
     G->SetCells(4, 2, "old");
     G->FocusCell(4, 2, true);
     EXPECT_EQ(Editor()->Text(), "old");
@@ -116,8 +104,7 @@ TEST_F(Grid, EnterCommitsAndEscapeRestoresTheCellText)
     EXPECT_TRUE(Editor()->Visible());
 }
 
-TEST_F(Grid, HidingTheEditorCommitsAndTheEllipsisCommitsFirst)
-{
+TEST_F(Grid, HidingTheEditorCommitsAndTheEllipsisCommitsFirst) {
     G->FocusCell(2, 1, true);
     EXPECT_EQ(Editor()->EditStyle(), esEllipsis);
     Type("SELECT 1");
@@ -132,8 +119,7 @@ TEST_F(Grid, HidingTheEditorCommitsAndTheEllipsisCommitsFirst)
     EXPECT_EQ(G->Commits.back(), (Commit{4, 1, "x"}));
 }
 
-TEST_F(Grid, PickingFromTheListCommitsTheEntry)
-{
+TEST_F(Grid, PickingFromTheListCommitsTheEntry) {
     G->FocusCell(3, 2, true);
     EXPECT_EQ(Editor()->EditStyle(), esPickList);
     Editor()->DropDown();
@@ -152,8 +138,7 @@ TEST_F(Grid, PickingFromTheListCommitsTheEntry)
     EXPECT_EQ(G->Commits.size(), 1u);
 }
 
-TEST_F(Grid, CellGeometryAndRowMoving)
-{
+TEST_F(Grid, CellGeometryAndRowMoving) {
     G->SetColWidths(0, 12);
     G->SetRowHeights(0, 18);
     G->SetDefaultRowHeight(16);
@@ -165,8 +150,7 @@ TEST_F(Grid, CellGeometryAndRowMoving)
     EXPECT_EQ(col, 1);
     EXPECT_EQ(row, 1);
 
-    for (int r = 1; r < 4; ++r)
-        G->SetCells(1, r, "row" + std::to_string(r));
+    for (int r = 1; r < 4; ++r) G->SetCells(1, r, "row" + std::to_string(r));
     // Drag row 1 by its indicator cell down to row 3.
     const TRect from = G->CellRect(0, 1);
     const TRect to = G->CellRect(0, 3);
@@ -178,8 +162,7 @@ TEST_F(Grid, CellGeometryAndRowMoving)
     EXPECT_EQ(G->Cells(1, 1), "row2");
 }
 
-TEST_F(Grid, ColumnSizingByTheHeaderLine)
-{
+TEST_F(Grid, ColumnSizingByTheHeaderLine) {
     G->SetOptions(G->Options() + TGridOptions{goColSizing});
     const TRect header = G->CellRect(1, 0);
     Press(G, {header.Right, header.Top + 3});
@@ -188,4 +171,4 @@ TEST_F(Grid, ColumnSizingByTheHeaderLine)
     EXPECT_EQ(G->ColWidths(1), 94);
 }
 
-} // namespace
+}  // namespace

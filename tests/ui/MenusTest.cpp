@@ -8,8 +8,7 @@
 
 namespace {
 
-TMenuItem* AddItem(TPopupMenu* menu, TMenuItem* parent, const std::string& caption)
-{
+TMenuItem* AddItem(TPopupMenu* menu, TMenuItem* parent, const std::string& caption) {
     TMenuItem* item = TMenuItem::Create(menu);
     item->SetCaption(caption);
     (parent ? parent : menu->Items())->Add(item);
@@ -18,8 +17,7 @@ TMenuItem* AddItem(TPopupMenu* menu, TMenuItem* parent, const std::string& capti
 
 using Menus = UiFixture;
 
-TEST_F(Menus, ShownItemsIncludeSubMenusAndSeparatorsAndClicksAreQueued)
-{
+TEST_F(Menus, ShownItemsIncludeSubMenusAndSeparatorsAndClicksAreQueued) {
     TPopupMenu* menu = TPopupMenu::Create(Form);
     menu->SetAutoHotkeys(maManual);
     std::vector<std::string> clicked;
@@ -31,15 +29,17 @@ TEST_F(Menus, ShownItemsIncludeSubMenusAndSeparatorsAndClicksAreQueued)
     TMenuItem* enclose = AddItem(menu, unions, "Enclose With Brackets");
     enclose->SetChecked(true);
     enclose->SetTag(42);
-    enclose->OnClick = [&](TObject* sender) { clicked.push_back(std::to_string(static_cast<TComponent*>(sender)->Tag())); };
+    enclose->OnClick = [&](TObject* sender) {
+        clicked.push_back(std::to_string(static_cast<TComponent*>(sender)->Tag()));
+    };
     AddItem(menu, nullptr, "-");
     TMenuItem* hidden = AddItem(menu, nullptr, "Hidden");
     hidden->SetVisible(false);
 
     menu->Popup(10, 10);
     ASSERT_EQ(ShownPopupMenu(), menu);
-    EXPECT_EQ(ShownPopupItems(), (std::vector<std::string>{"Add Table", "Union", "Union|Remove",
-                                                           "Union|Enclose With Brackets", "-"}));
+    EXPECT_EQ(ShownPopupItems(),
+              (std::vector<std::string>{"Add Table", "Union", "Union|Remove", "Union|Enclose With Brackets", "-"}));
     EXPECT_THROW(ClickShownPopupItem("Union|Remove"), EInvalidOperation);
     EXPECT_THROW(ClickShownPopupItem("Nothing"), EInvalidOperation);
     ClickShownPopupItem("Union|Enclose With Brackets");
@@ -56,8 +56,7 @@ TEST_F(Menus, ShownItemsIncludeSubMenusAndSeparatorsAndClicksAreQueued)
     EXPECT_EQ(menu->Items()->Count(), 0);
 }
 
-TEST_F(Menus, AWindowlessControlWithAutomaticDragStartsADragOnPress)
-{
+TEST_F(Menus, AWindowlessControlWithAutomaticDragStartsADragOnPress) {
     TLabel* bracket = TLabel::Create(Form);
     bracket->SetCaption("(");
     bracket->SetBounds(10, 10, 10, 20);
@@ -72,4 +71,4 @@ TEST_F(Menus, AWindowlessControlWithAutomaticDragStartsADragOnPress)
     EXPECT_FALSE(TDragManager::Instance().Dragging());
 }
 
-} // namespace
+}  // namespace

@@ -13,26 +13,24 @@ public:
     using TCustomControl::TCustomControl;
     std::vector<intptr_t> Received;
 
-    void WndProc(TMessage& Message) override
-    {
+    void WndProc(TMessage& Message) override {
         switch (Message.Msg) {
-        case WM_USER:
-            Received.push_back(Message.WParam);
-            return;
-        case WM_USER + 1:
-            throw Exception("No syntax provider!");
-        case WM_USER + 2:
-            Abort();
-        default:
-            inherited::WndProc(Message);
+            case WM_USER:
+                Received.push_back(Message.WParam);
+                return;
+            case WM_USER + 1:
+                throw Exception("No syntax provider!");
+            case WM_USER + 2:
+                Abort();
+            default:
+                inherited::WndProc(Message);
         }
     }
 };
 
 using Messages = UiFixture;
 
-TEST_F(Messages, PostedMessagesArriveOnlyWhenProcessedAndInOrder)
-{
+TEST_F(Messages, PostedMessagesArriveOnlyWhenProcessedAndInOrder) {
     TReceiver* receiver = TReceiver::Create(nullptr);
     EXPECT_FALSE(receiver->HandleAllocated());
     PostMessage(receiver, WM_USER, 1);
@@ -47,8 +45,7 @@ TEST_F(Messages, PostedMessagesArriveOnlyWhenProcessedAndInOrder)
     receiver->Free();
 }
 
-TEST_F(Messages, AMessageForADestroyedWindowIsDropped)
-{
+TEST_F(Messages, AMessageForADestroyedWindowIsDropped) {
     TReceiver* receiver = TReceiver::Create(Form);
     receiver->SetParent(Form);
     PostMessage(receiver, WM_USER + 1);
@@ -57,8 +54,7 @@ TEST_F(Messages, AMessageForADestroyedWindowIsDropped)
     EXPECT_TRUE(Errors.empty());
 }
 
-TEST_F(Messages, ExceptionsLeavingHandlersReachTheErrorSinkAndAbortIsSilent)
-{
+TEST_F(Messages, ExceptionsLeavingHandlersReachTheErrorSinkAndAbortIsSilent) {
     TReceiver* receiver = TReceiver::Create(Form);
     receiver->SetParent(Form);
     PostMessage(receiver, WM_USER + 2);
@@ -70,8 +66,7 @@ TEST_F(Messages, ExceptionsLeavingHandlersReachTheErrorSinkAndAbortIsSilent)
     EXPECT_EQ(receiver->Received, (std::vector<intptr_t>{7}));
 }
 
-TEST_F(Messages, ExceptionFromAClickHandlerGoesToOnExceptionWhenAssigned)
-{
+TEST_F(Messages, ExceptionFromAClickHandlerGoesToOnExceptionWhenAssigned) {
     TButton* button = TButton::Create(Form);
     button->SetParent(Form);
     button->OnClick = [](TObject*) { throw EConvertError("'x' is not a valid integer value"); };
@@ -88,4 +83,4 @@ TEST_F(Messages, ExceptionFromAClickHandlerGoesToOnExceptionWhenAssigned)
     EXPECT_TRUE(Errors.empty());
 }
 
-} // namespace
+}  // namespace

@@ -23,15 +23,13 @@ public:
     bool HitTest(int, int Y) override { return std::abs(Y - Height() / 2) <= 6; }
 
 protected:
-    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override
-    {
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override {
         Log.push_back("down " + std::to_string(Button) + (Shift.Contains(ssLeft) ? " L" : "") +
                       (Shift.Contains(ssRight) ? " R" : "") + (Shift.Contains(ssDouble) ? " D" : "") + " " +
                       std::to_string(X) + "," + std::to_string(Y));
         inherited::MouseDown(Button, Shift, X, Y);
     }
-    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override
-    {
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override {
         Log.push_back("up " + std::to_string(Button) + (Shift.Contains(ssLeft) ? " L" : ""));
         inherited::MouseUp(Button, Shift, X, Y);
     }
@@ -48,16 +46,14 @@ public:
     std::vector<std::string> Log;
 
 protected:
-    void MouseDown(TMouseButton, TShiftState, int X, int Y) override
-    {
+    void MouseDown(TMouseButton, TShiftState, int X, int Y) override {
         Log.push_back("area down " + std::to_string(X) + "," + std::to_string(Y));
     }
 };
 
 using MouseInput = UiFixture;
 
-TEST_F(MouseInput, ShiftStateCarriesTheButtonsAndClicksFollowARelease)
-{
+TEST_F(MouseInput, ShiftStateCarriesTheButtonsAndClicksFollowARelease) {
     TArea* area = Place<TArea>(Form, 0, 0, 200, 200);
     TLine* line = Place<TLine>(area, 20, 40, 100, 20);
 
@@ -70,8 +66,7 @@ TEST_F(MouseInput, ShiftStateCarriesTheButtonsAndClicksFollowARelease)
     EXPECT_EQ(line->Log, (std::vector<std::string>{"down 1 R 10,10", "up 1"}));
 }
 
-TEST_F(MouseInput, ClicksBesideAThinControlFallThroughToWhatLiesBelow)
-{
+TEST_F(MouseInput, ClicksBesideAThinControlFallThroughToWhatLiesBelow) {
     TArea* area = Place<TArea>(Form, 0, 0, 200, 200);
     TLine* below = Place<TLine>(area, 10, 10, 100, 100);
     TLine* thin = Place<TLine>(area, 10, 40, 100, 40);
@@ -83,10 +78,10 @@ TEST_F(MouseInput, ClicksBesideAThinControlFallThroughToWhatLiesBelow)
     // thin hits 6 pixels around its middle (y 54..66); below around y 54..66
     // too, since both share the middle line at y = 60.
     const Case cases[] = {
-        {{50, 60}, "thin"},
-        {{50, 66}, "thin"},
-        {{50, 67}, "area"},
-        {{50, 45}, "area"},
+            {{50, 60}, "thin"},
+            {{50, 66}, "thin"},
+            {{50, 67}, "area"},
+            {{50, 45}, "area"},
     };
     for (const Case& test : cases) {
         thin->Log.clear();
@@ -106,8 +101,7 @@ TEST_F(MouseInput, ClicksBesideAThinControlFallThroughToWhatLiesBelow)
     EXPECT_FALSE(below->Log.empty());
 }
 
-TEST_F(MouseInput, HintsComeFromTheWindowlessControlUnderTheMouse)
-{
+TEST_F(MouseInput, HintsComeFromTheWindowlessControlUnderTheMouse) {
     TArea* area = TArea::Create(Form);
     area->SetBounds(0, 0, 200, 200);
     area->SetHint("work area");
@@ -127,24 +121,22 @@ TEST_F(MouseInput, HintsComeFromTheWindowlessControlUnderTheMouse)
     EXPECT_EQ(QToolTip::text().toStdString(), "work area");
 }
 
-TEST_F(MouseInput, DoubleClicksBecomePlainClicksWithoutTheStyle)
-{
+TEST_F(MouseInput, DoubleClicksBecomePlainClicksWithoutTheStyle) {
     TArea* area = Place<TArea>(Form, 0, 0, 200, 200);
     TLine* line = Place<TLine>(area, 0, 0, 100, 20);
 
     DoubleClick(area, {5, 10});
-    EXPECT_EQ(line->Log, (std::vector<std::string>{"down 0 L 5,10", "up 0", "click", "dblclick", "down 0 L D 5,10",
-                                                   "up 0"}));
+    EXPECT_EQ(line->Log,
+              (std::vector<std::string>{"down 0 L 5,10", "up 0", "click", "dblclick", "down 0 L D 5,10", "up 0"}));
     TControlStyle style = line->ControlStyle();
     line->SetControlStyle(style.Exclude(csDoubleClicks));
     line->Log.clear();
     DoubleClick(area, {5, 10});
-    EXPECT_EQ(line->Log, (std::vector<std::string>{"down 0 L 5,10", "up 0", "click", "down 0 L 5,10", "up 0",
-                                                   "click"}));
+    EXPECT_EQ(line->Log,
+              (std::vector<std::string>{"down 0 L 5,10", "up 0", "click", "down 0 L 5,10", "up 0", "click"}));
 }
 
-TEST_F(MouseInput, RightClickShowsTheControlsMenuAndItsItemMayFreeTheControl)
-{
+TEST_F(MouseInput, RightClickShowsTheControlsMenuAndItsItemMayFreeTheControl) {
     std::vector<std::string> shown;
     TPoint shownAt;
     SetPopupHook([&](TPopupMenu&, TPoint at) {
@@ -181,4 +173,4 @@ TEST_F(MouseInput, RightClickShowsTheControlsMenuAndItsItemMayFreeTheControl)
     EXPECT_EQ(area->ControlCount(), 0);
 }
 
-} // namespace
+}  // namespace

@@ -13,8 +13,7 @@ public:
     using TGraphicControl::TGraphicControl;
 
 protected:
-    void Paint() override
-    {
+    void Paint() override {
         Canvas()->Brush().SetColor(Color());
         Canvas()->FillRect(Rect(0, 0, Width(), Height()));
     }
@@ -26,8 +25,7 @@ class TBackground : public TScrollBox {
 public:
     using TScrollBox::TScrollBox;
     int Erased = 0;
-    void WndProc(TMessage& Message) override
-    {
+    void WndProc(TMessage& Message) override {
         // Answering the erase message leaves the background to PaintWindow.
         if (Message.Msg == WM_ERASEBKGND) {
             ++Erased;
@@ -38,8 +36,7 @@ public:
     }
 
 protected:
-    void PaintWindow(TCanvas& Canvas) override
-    {
+    void PaintWindow(TCanvas& Canvas) override {
         Canvas.Brush().SetColor(clYellow);
         Canvas.FillRect(ClientRect());
     }
@@ -47,8 +44,7 @@ protected:
 
 using Painting = UiFixture;
 
-TEST_F(Painting, WindowlessChildrenLieAboveTheFaceAndBelowWindowedSiblings)
-{
+TEST_F(Painting, WindowlessChildrenLieAboveTheFaceAndBelowWindowedSiblings) {
     TBackground* area = TBackground::Create(Form);
     area->SetBorderStyle(bsNone);
     area->SetBounds(0, 0, 100, 100);
@@ -80,8 +76,7 @@ TEST_F(Painting, WindowlessChildrenLieAboveTheFaceAndBelowWindowedSiblings)
     EXPECT_EQ(GrabControl(back).pixel(2, 2), picture.pixel(12, 12));
 }
 
-TEST_F(Painting, AGraphicControlInvalidatesOnlyItsParentsArea)
-{
+TEST_F(Painting, AGraphicControlInvalidatesOnlyItsParentsArea) {
     TFilled* item = TFilled::Create(Form);
     item->SetColor(clRed);
     item->SetBounds(10, 10, 20, 20);
@@ -90,9 +85,9 @@ TEST_F(Painting, AGraphicControlInvalidatesOnlyItsParentsArea)
     item->SetColor(clBlue);
     EXPECT_EQ(FromQColor(QColor(GrabControl(item).pixel(5, 5))), clBlue);
     item->SetVisible(false);
-    EXPECT_EQ(FromQColor(QColor(GrabControl(Form).pixel(Form->NonClientInsets().Left + 15,
-                                                        Form->NonClientInsets().Top + 15))),
+    EXPECT_EQ(FromQColor(QColor(
+                      GrabControl(Form).pixel(Form->NonClientInsets().Left + 15, Form->NonClientInsets().Top + 15))),
               ColorToRGB(clBtnFace));
 }
 
-} // namespace
+}  // namespace

@@ -13,10 +13,7 @@ class TLookHolder : public TControl {
     VN_CLASS(TLookHolder, TControl)
 
 public:
-    explicit TLookHolder(TComponent* AOwner) : TControl(AOwner)
-    {
-        FPicture = TPicture::Create();
-    }
+    explicit TLookHolder(TComponent* AOwner) : TControl(AOwner) { FPicture = TPicture::Create(); }
     ~TLookHolder() override { FPicture->Free(); }
     TFont* TableFont() const { return FFont; }
     TPicture* Picture() const { return FPicture; }
@@ -31,8 +28,7 @@ private:
     TColor FBk = clWhite;
 };
 
-VN_PUBLISHED(TLookHolder)
-{
+VN_PUBLISHED(TLookHolder) {
     props.Enum("Placement", &TLookHolder::Placement, &TLookHolder::SetPlacement, AlignInfo, alNone);
     props.Color("BkColor", &TLookHolder::BkColor, &TLookHolder::SetBkColor, clWhite);
     props.Class("TableFont", &TLookHolder::TableFont);
@@ -40,8 +36,7 @@ VN_PUBLISHED(TLookHolder)
     props.Class("Limits", &TLookHolder::Limits);
 }
 
-TEST(PublishedProperties, GuiTypesRoundTripThroughFormText)
-{
+TEST(PublishedProperties, GuiTypesRoundTripThroughFormText) {
     TLookHolder* holder = TLookHolder::Create(nullptr);
     holder->SetName("Look1");
     holder->SetBounds(1, 2, 30, 40);
@@ -55,8 +50,8 @@ TEST(PublishedProperties, GuiTypesRoundTripThroughFormText)
 
     const std::string text = TFormWriter::ComponentToText(holder);
     for (const char* line : {"Left = 1", "Height = 40", "Placement = alClient", "BkColor = clBtnFace",
-                             "TableFont.Style = [fsBold, fsItalic]", "TableFont.Name = 'Arial'",
-                             "Limits.MinWidth = 50", "Picture.Data = {"})
+                             "TableFont.Style = [fsBold, fsItalic]", "TableFont.Name = 'Arial'", "Limits.MinWidth = 50",
+                             "Picture.Data = {"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     EXPECT_EQ(text.find("Limits.MaxWidth"), std::string::npos);
 
@@ -72,4 +67,4 @@ TEST(PublishedProperties, GuiTypesRoundTripThroughFormText)
     holder->Free();
 }
 
-} // namespace
+}  // namespace

@@ -1,10 +1,10 @@
 // Page control, check-list box, speed buttons and the simple controls.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QMouseEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 
 #include "UiFixture.h"
 
@@ -25,8 +25,7 @@ public:
     int Shown = 0;
 
 protected:
-    void DoShow() override
-    {
+    void DoShow() override {
         ++Shown;
         inherited::DoShow();
     }
@@ -39,11 +38,9 @@ public:
     using TCheckListBox::TCheckListBox;
     std::vector<int> Checks;
     int Scrolls = 0;
-    void WndProc(TMessage& Message) override
-    {
+    void WndProc(TMessage& Message) override {
         inherited::WndProc(Message);
-        if (Message.Msg == WM_VSCROLL)
-            ++Scrolls;
+        if (Message.Msg == WM_VSCROLL) ++Scrolls;
     }
 
 protected:
@@ -52,8 +49,7 @@ protected:
 
 using StandardControls = UiFixture;
 
-TEST_F(StandardControls, PageChangeRunsOnlyForTheUsersChoice)
-{
+TEST_F(StandardControls, PageChangeRunsOnlyForTheUsersChoice) {
     TPageControl* pages = TPageControl::Create(Form);
     pages->SetBounds(0, 0, 300, 200);
     pages->SetParent(Form);
@@ -88,16 +84,14 @@ TEST_F(StandardControls, PageChangeRunsOnlyForTheUsersChoice)
     EXPECT_EQ(second->PageIndex(), 1);
 }
 
-TEST_F(StandardControls, CheckListRowsHaveExactRectanglesAndScroll)
-{
+TEST_F(StandardControls, CheckListRowsHaveExactRectanglesAndScroll) {
     TListProbe* list = TListProbe::Create(Form);
     list->SetBorderStyle(bsNone);
     list->SetParent(Form);
     const int h = list->ItemHeight();
     list->SetBounds(0, 0, 120, 4 * h);
     list->Items()->Add("*");
-    for (const char* name : {"Id", "Name", "City", "Country", "Phone"})
-        list->Items()->Add(name);
+    for (const char* name : {"Id", "Name", "City", "Country", "Phone"}) list->Items()->Add(name);
 
     EXPECT_EQ(list->Items()->IndexOf("NAME"), 2);
     EXPECT_EQ(list->ItemRect(2), Rect(0, 2 * h, list->ClientWidth(), 3 * h));
@@ -127,8 +121,7 @@ TEST_F(StandardControls, CheckListRowsHaveExactRectanglesAndScroll)
     EXPECT_EQ(list->ItemIndex(), 3);
 }
 
-TEST_F(StandardControls, SpeedButtonsOfAGroupAreExclusive)
-{
+TEST_F(StandardControls, SpeedButtonsOfAGroupAreExclusive) {
     std::vector<TSpeedButton*> buttons;
     for (int i = 0; i < 3; ++i) {
         TSpeedButton* b = TSpeedButton::Create(Form);
@@ -149,8 +142,7 @@ TEST_F(StandardControls, SpeedButtonsOfAGroupAreExclusive)
     EXPECT_TRUE(buttons[2]->Down());
 }
 
-TEST_F(StandardControls, CheckBoxClickRunsForCodeAndUser)
-{
+TEST_F(StandardControls, CheckBoxClickRunsForCodeAndUser) {
     TCheckBox* box = TCheckBox::Create(Form);
     box->SetParent(Form);
     int clicks = 0;
@@ -163,8 +155,7 @@ TEST_F(StandardControls, CheckBoxClickRunsForCodeAndUser)
     EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(StandardControls, EditAndComboKeepTheirTextInStep)
-{
+TEST_F(StandardControls, EditAndComboKeepTheirTextInStep) {
     TEdit* edit = TEdit::Create(Form);
     edit->SetParent(Form);
     int changes = 0;
@@ -186,13 +177,11 @@ TEST_F(StandardControls, EditAndComboKeepTheirTextInStep)
     EXPECT_EQ(static_cast<QComboBox*>(combo->Handle())->currentText().toStdString(), ">=");
 }
 
-TEST_F(StandardControls, ListViewKeepsItsItemsAndFocus)
-{
+TEST_F(StandardControls, ListViewKeepsItsItemsAndFocus) {
     TListView* view = TListView::Create(Form);
     view->SetParent(Form);
     view->SetViewStyle(vsList);
-    for (const char* name : {"Orders", "Customers"})
-        view->Items().Add()->SetCaption(name);
+    for (const char* name : {"Orders", "Customers"}) view->Items().Add()->SetCaption(name);
     EXPECT_EQ(view->ItemFocused(), nullptr);
     view->SetItemFocused(view->Items().Item(1));
     EXPECT_EQ(view->ItemFocused()->Caption(), "Customers");
@@ -216,8 +205,7 @@ TEST_F(StandardControls, ListViewKeepsItsItemsAndFocus)
     EXPECT_EQ(view->ItemFocused(), nullptr);
 }
 
-TEST_F(StandardControls, PicturesShowBevelsAndColours)
-{
+TEST_F(StandardControls, PicturesShowBevelsAndColours) {
     TPanel* panel = TPanel::Create(Form);
     panel->SetBounds(0, 0, 60, 40);
     panel->SetColor(clNavy);
@@ -236,4 +224,4 @@ TEST_F(StandardControls, PicturesShowBevelsAndColours)
     EXPECT_EQ(text.size(), QSize(label->Width(), label->Height()));
 }
 
-} // namespace
+}  // namespace

@@ -25,8 +25,7 @@ protected:
 
     // A control of class T owned by the form, placed at the bounds on Parent.
     template <class T>
-    T* Place(TWinControl* Parent, int Left, int Top, int Width, int Height)
-    {
+    T* Place(TWinControl* Parent, int Left, int Top, int Width, int Height) {
         T* control = T::Create(Form);
         control->SetBounds(Left, Top, Width, Height);
         control->SetParent(Parent);

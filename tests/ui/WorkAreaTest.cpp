@@ -22,8 +22,7 @@ public:
 
 protected:
     void MouseDown(TMouseButton, TShiftState, int, int) override { ++Downs; }
-    void Paint() override
-    {
+    void Paint() override {
         Canvas()->Pen().SetColor(clBlack);
         Canvas()->Polyline({{0, Height() / 2}, {Width(), Height() / 2}});
     }
@@ -38,11 +37,9 @@ public:
 
 protected:
     void CustomAlignPosition(TControl* Control, int& NewLeft, int& NewTop, int& NewWidth, int& NewHeight, TRect&,
-                             const TAlignInfo&) override
-    {
+                             const TAlignInfo&) override {
         auto* link = dynamic_cast<TLink*>(Control);
-        if (!link || !link->From || !link->To)
-            return;
+        if (!link || !link->From || !link->To) return;
         const TRect a = link->From->BoundsRect();
         const TRect b = link->To->BoundsRect();
         NewLeft = a.Right;
@@ -61,15 +58,12 @@ public:
     using TForm::TForm;
 
 protected:
-    void WindowPosChanged() override
-    {
-        if (Parent())
-            Parent()->Realign();
+    void WindowPosChanged() override {
+        if (Parent()) Parent()->Realign();
     }
 };
 
-TForm* Window(TArea* area, TRect bounds)
-{
+TForm* Window(TArea* area, TRect bounds) {
     TWindow* window = TWindow::Create(area);
     window->SetBorderStyle(bsSizeToolWin);
     window->SetBoundsRect(bounds);
@@ -80,8 +74,7 @@ TForm* Window(TArea* area, TRect bounds)
 
 using WorkArea = UiFixture;
 
-TEST_F(WorkArea, ALineFollowsItsWindowsThroughMovesAndScrolling)
-{
+TEST_F(WorkArea, ALineFollowsItsWindowsThroughMovesAndScrolling) {
     TArea* area = TArea::Create(Form);
     area->SetBorderStyle(bsNone);
     area->SetBounds(0, 0, 300, 200);
@@ -117,4 +110,4 @@ TEST_F(WorkArea, ALineFollowsItsWindowsThroughMovesAndScrolling)
     EXPECT_EQ(area->Downs, 1);
 }
 
-} // namespace
+}  // namespace
