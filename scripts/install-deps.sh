@@ -10,7 +10,7 @@ packages=(
   libsqlite3-dev sqlite3
   unixodbc-dev odbcinst libsqliteodbc odbc-postgresql
   postgresql
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format
 )
 # fonts-dejavu-extra ships DejaVu Sans Condensed, the face of the GUI platform's default font.
 # libpg-query-dev is only used by the parser benchmark's comparison; it is optional.
