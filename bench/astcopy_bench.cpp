@@ -6,26 +6,14 @@
 #include <string>
 
 #include "ast/Node.h"
+#include "bench/BenchQueries.h"
 #include "dialects/SQL92SyntaxProvider.h"
 #include "parser/ParseProtocol.h"
 
 namespace {
 
-// A query as the designer builds it: three tables, joins, AND/OR criteria,
-// GROUP BY, HAVING, ORDER BY.
-const char* const kDesigner =
-        "SELECT c.city, COUNT(o.order_id) AS n, SUM(i.quantity * i.unit_price) AS revenue "
-        "FROM customers c INNER JOIN orders o ON o.customer_id = c.customer_id "
-        "LEFT OUTER JOIN order_items i ON i.order_id = o.order_id "
-        "WHERE (c.country = 'Germany' OR c.country = 'France') AND i.quantity > 0 "
-        "GROUP BY c.city HAVING COUNT(o.order_id) > 2 ORDER BY revenue DESC";
-
-// A union whose first block reads a derived table and has an IN sub-query.
-const char* const kUnion =
-        "SELECT q.id, q.total FROM (SELECT o.order_id AS id, SUM(i.quantity) AS total FROM orders o "
-        "JOIN order_items i ON i.order_id = o.order_id GROUP BY o.order_id) q "
-        "WHERE q.id IN (SELECT order_id FROM orders WHERE approved_by IS NOT NULL) "
-        "UNION SELECT order_id, 0 FROM orders WHERE ship_city = 'Paris'";
+using bench_queries::kDesigner;
+using bench_queries::kUnion;
 
 // A generated statement of 128 KB: 3,000 select items, 99 left outer
 // joins, an IN list of 3,000 numbers and a CASE.

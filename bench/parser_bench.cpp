@@ -14,6 +14,7 @@
 #include <string>
 
 #include "ast/Node.h"
+#include "bench/BenchQueries.h"
 #include "dialects/SQL92SyntaxProvider.h"
 #include "parser/ParseProtocol.h"
 
@@ -26,6 +27,7 @@
 // usable size to the bytes in use, and the peak of those bytes is kept; the
 // large-statement benchmark reports it.
 namespace {
+
 std::atomic<bool> gCounting{false};
 std::atomic<int64_t> gInUse{0};
 std::atomic<int64_t> gPeak{0};
@@ -58,22 +60,10 @@ void operator delete[](void* p, size_t) noexcept { Release(p); }
 
 namespace {
 
+using bench_queries::kDesigner;
+using bench_queries::kUnion;
+
 const char* const kSmall = "SELECT a, b FROM t WHERE a = 1";
-
-// A query the designer produces: three tables, an outer join, AND/OR
-// criteria, grouping, a group condition and sorting (about 340 bytes).
-const char* const kDesigner =
-        "SELECT c.city, COUNT(o.order_id) AS n, SUM(i.quantity * i.unit_price) AS revenue "
-        "FROM customers c INNER JOIN orders o ON o.customer_id = c.customer_id "
-        "LEFT OUTER JOIN order_items i ON i.order_id = o.order_id "
-        "WHERE (c.country = 'Germany' OR c.country = 'France') AND i.quantity > 0 "
-        "GROUP BY c.city HAVING COUNT(o.order_id) > 2 ORDER BY revenue DESC";
-
-const char* const kUnion =
-        "SELECT q.id, q.total FROM (SELECT o.order_id AS id, SUM(i.quantity) AS total FROM orders o "
-        "JOIN order_items i ON i.order_id = o.order_id GROUP BY o.order_id) q "
-        "WHERE q.id IN (SELECT order_id FROM orders WHERE approved_by IS NOT NULL) "
-        "UNION SELECT order_id, 0 FROM orders WHERE ship_city = 'Paris'";
 
 std::string Repeat(const std::string& piece, int64_t count) {
     std::string text;
