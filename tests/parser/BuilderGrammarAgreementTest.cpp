@@ -36,21 +36,13 @@ struct Input {
     bool RequireLeftOperand = true;
 };
 
-// The statement corpus, statements for the choices it leaves out, texts for
-// the other entry points, and every non-reserved keyword as a name.
+// The statement corpus, texts for the other entry points, and every non-reserved keyword as a name.
 std::vector<Input> Inputs() {
     std::vector<Input> inputs;
     for (const std::string& text : StatementCorpus()) inputs.push_back({TvnParseEntry::Select, text});
-    for (const char* text :
-         {"SELECT * FROM f() AS x, g(), t AS u", "SELECT * FROM a JOIN b JOIN c ON 1 = 1 JOIN d ON 2 = 2 ON 3 = 3",
-          "SELECT data.type.c, COUNT(ALL a), COUNT(a) FROM t",
-          "SELECT CAST(a AS numeric(10)), CAST(b AS decimal(5, 2)), CAST(c AS time(1) with time zone), "
-          "CAST(d AS time without time zone), CAST(e AS timestamp(3) with time zone), "
-          "CAST(f AS timestamp without time zone)"})
-        inputs.push_back({TvnParseEntry::Select, text});
     for (const char* text : {"a", "s.t", "c.s.t", "srv.c.s.t", "srv..s.t", "[a b].\"c\""})
         inputs.push_back({TvnParseEntry::ObjectName, text});
-    for (const char* text : {"1 + 2 * 3 - -4 / 5 % 6", "((SELECT 1))", "CAST(a AS s.t)", "X'41' + b'01' + N'a'"})
+    for (const char* text : {"1 + 2 * 3 - -4 / 5 % 6", "((SELECT 1))", "CAST(a AS s.t)"})
         inputs.push_back({TvnParseEntry::Expression, text});
     for (const char* text : {"*", "t.*", "a = 1", "'a' = 1", "a AS b", "a 'b'"})
         inputs.push_back({TvnParseEntry::SelectItem, text});

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "ParseFixture.h"
@@ -62,7 +63,10 @@ std::vector<int32_t> ComparableKinds(const std::string& text) {
 TEST_P(RoundTrip, PrintedTextHasTheTokenKindsOfTheSource) {
     const std::string& text = GetParam();
     // A join nested without brackets prints with brackets around the group.
-    if (text == "SELECT * FROM a JOIN b JOIN c ON c.x = b.x ON b.y = a.y") GTEST_SKIP();
+    static const std::set<std::string> nestedWithoutBrackets = {
+            "SELECT * FROM a JOIN b JOIN c ON c.x = b.x ON b.y = a.y",
+            "SELECT * FROM a JOIN b JOIN c ON 1 = 1 JOIN d ON 2 = 2 ON 3 = 3"};
+    if (nestedWithoutBrackets.count(text)) GTEST_SKIP();
     OwnedTree tree = Parse(TvnParseEntry::Select, text);
     EXPECT_EQ(ComparableKinds(tree->GetSimpleSQL()), ComparableKinds(text)) << tree->GetSimpleSQL();
 }

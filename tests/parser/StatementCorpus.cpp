@@ -55,6 +55,13 @@ const std::vector<std::string>& StatementCorpus() {
             "SELECT a FROM t ORDER BY (SELECT 1), a + 1",
             "SELECT ada, c, pascal, length, scale, row_count FROM table_name",
             "SELECT x FROM t WHERE a = (SELECT b FROM u WHERE u.c IN (SELECT c FROM v UNION SELECT d FROM w))",
+            "SELECT * FROM f() AS x, g(), t AS u",
+            "SELECT * FROM a JOIN b JOIN c ON 1 = 1 JOIN d ON 2 = 2 ON 3 = 3",
+            "SELECT data.type.c, COUNT(ALL a), COUNT(a) FROM t",
+            "SELECT CAST(a AS numeric(10)), CAST(b AS decimal(5, 2)), CAST(c AS time(1) with time zone), "
+            "CAST(d AS time without time zone), CAST(e AS timestamp(3) with time zone), "
+            "CAST(f AS timestamp without time zone)",
+            "SELECT X'4142', b'0101', N'abc', 1E3 FROM t WHERE a < 1e3 AND b = x'ff'",
     };
     return corpus;
 }
