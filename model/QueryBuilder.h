@@ -6,16 +6,25 @@
 // with the operations that fill it. The window of the control is added on top
 // of this by the designer.
 #include <string>
+#include <vector>
 
 #include "model/RelationsCache.h"
 #include "platform/core/Classes.h"
+#include "platform/ui/ControlTypes.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Menus.h"
 
 class TSQLDatabaseObject;
 class TvnBaseMetadataProvider;
 class TvnBaseSyntaxProvider;
+class TvnBaseSQLBuilder;
 class TvnQueryBuilderControlOwner;
+class TvnQueryBuilder;
+class TvnSubQuery;
+
+// Lets the application change a page caption: "Main" for the main query, the
+// abbreviated SQL text for a sub-query.
+using TvnOnOnGetTabHeaderText = TEvent<void(TvnQueryBuilder* Sender, TvnSubQuery* ASubQuery, std::string& ACaption)>;
 
 class TvnQueryBuilder : public TComponent {
     VN_CLASS(TvnQueryBuilder, TComponent)
@@ -25,9 +34,17 @@ public:
     void Destroy() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
-    // The root of the model tree, owned through the component ownership; the
-    // update bracket of the control is kept balanced with its own.
+    // The main query, the root of the model tree, owned; made by the
+    // constructor as an empty statement with one empty SELECT. The update
+    // bracket of the control is kept balanced with its own.
     TvnQueryBuilderControlOwner* Query = nullptr;
+    // The sub-query whose page is shown; never null.
+    TvnSubQuery* CurrentSubQuery = nullptr;
+    // Every sub-query of the model, the main query first; they add and remove themselves.
+    std::vector<TvnSubQuery*> SubQueries;
+    // The SQL builder components that follow this control, in the order they attached.
+    std::vector<TvnBaseSQLBuilder*> SQLBuilders;
+    TvnOnOnGetTabHeaderText OnGetTabHeaderText;
     // True while the model's visual controls exist.
     bool ControlsCreated = false;
     // Nesting depth of BeginUpdate.
@@ -45,6 +62,15 @@ public:
     void BeginUpdate();
     void EndUpdate();
     bool GetIsUpdating() const { return UpdateCount > 0; }
+
+    // Tells every SQL builder component to refresh, in list order.
+    void SQLUpdated();
+    // Shows the page of Value (not null).
+    void SetActiveSubquery(TvnSubQuery* Value);
+    TvnSubQuery* GetSubQueries(int Index) const;
+    int GetSubQueriesCount() const { return static_cast<int>(SubQueries.size()); }
+    // The caption of a sub-query's page.
+    void GetTabHeaderText(TvnSubQuery* ASubQuery, std::string& ACaption);
 
     // The foreign keys in which Table takes part (owned by the control), or
     // null without a metadata provider. Inside an update bracket each table

@@ -16,6 +16,7 @@
 
 class TastNode;
 class TvnQueryBuilder;
+class TvnSubSelectStatementProxy;
 class TvnUnionSubQuery;
 class TPopupMenu;
 
@@ -37,6 +38,9 @@ public:
     int UpdateCount = 0;
     bool SQLUpdatePending = false;
     bool DestroyingControls = false;
+    // The proxies made for the sub-queries found in this object's tree
+    // pieces; each adds and removes itself.
+    std::vector<TvnSubSelectStatementProxy*> SubQueryProxies;
 
     // ---- overridable operations ----------------------------------------------
     // True when the owner is a model object whose controls exist.
@@ -96,6 +100,14 @@ public:
     // Lets this object and, recursively, every owned model object drop what
     // refers to Datasource; owned objects that answer true are freed.
     bool NotifyDatasourceDestroying(TvnQueryBuilderControlOwner* Datasource);
+
+    // The proxies made by LoadSubQueries(Node), in the order they were made.
+    void GetSubqueriesByRootNode(TastNode* Node, std::vector<TvnSubSelectStatementProxy*>& List);
+    int GetSubqueriesByRootNodeCount(TastNode* Node);
+    // A menu of the sub-queries of List, each captioned with its abbreviated
+    // SQL; choosing one shows its page.
+    void ShowSubQueriesPopup(TPoint Point, const std::vector<TvnSubSelectStatementProxy*>& List);
+    void EditSubquery(TObject* Sender);
 
     // GetASTChildren of this object, then of every owned model object,
     // recursively, in component order.

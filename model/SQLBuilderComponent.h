@@ -1,0 +1,42 @@
+#pragma once
+// A component that follows one main control and delivers its query as
+// formatted SQL text after every change. It keeps a copy of the query's tree
+// from the last change and prints it with the text builder its class names.
+#include <string>
+
+#include "platform/core/Classes.h"
+#include "platform/ui/ControlTypes.h"
+
+class TSQLBuilder;
+class TSQLSubSelectStatement;
+class TStringStream;
+class TvnQueryBuilder;
+
+class TvnBaseSQLBuilder : public TComponent {
+    VN_CLASS(TvnBaseSQLBuilder, TComponent)
+
+public:
+    explicit TvnBaseSQLBuilder(TComponent* AOwner);
+    void AfterConstruction() override;
+    void Destroy() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
+    // The class of the text builder this component prints with.
+    virtual const ClassRef* SQLBuilderClass() = 0;
+
+    TvnQueryBuilder* QueryBuilder() const { return FQueryBuilder; }
+    // Attaches to Value (leaving the previous control) and refreshes once.
+    void SetQueryBuilder(TvnQueryBuilder* Value);
+    // Takes a fresh copy of the query, then fires OnSQLUpdated.
+    void SQLUpdated();
+    // The query as multi-line text; empty while no copy is held.
+    std::string GetSQL();
+
+    TNotifyHandler OnSQLUpdated;
+
+private:
+    TStringStream* FStream = nullptr;              // owned
+    TSQLBuilder* FBuilder = nullptr;               // owned
+    TvnQueryBuilder* FQueryBuilder = nullptr;      // not owned, watched
+    TSQLSubSelectStatement* FQueryTree = nullptr;  // owned
+};

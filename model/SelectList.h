@@ -1,0 +1,73 @@
+#pragma once
+// The rows of one SELECT's grid and the five clauses they make: the select
+// list proper, WHERE, GROUP BY, HAVING and ORDER BY. Loading a parsed SELECT
+// distributes those clauses over rows; the list always ends with one empty
+// row for new input.
+#include <string>
+#include <vector>
+
+#include "model/QueryBuilderControlOwner.h"
+#include "model/SelectItem.h"
+
+class TSQLExpressionItem;
+class TSQLGroupByList;
+class TSQLOrderByClause;
+class TSQLSelectItems;
+class TvnDatasource;
+
+class TvnSelectList : public TvnQueryBuilderControlOwner {
+    VN_CLASS(TvnSelectList, TvnQueryBuilderControlOwner)
+
+public:
+    // AOwner is the union member; the list starts with one empty row.
+    explicit TvnSelectList(TComponent* AOwner);
+    void Destroy() override;
+
+    std::vector<TvnSelectItem*> Items;           // the rows in grid order (owned components)
+    std::vector<TvnSelectItem*> SortList;        // the sorted rows in ORDER BY order
+    bool Filling = false;                        // the grid is being written
+    TSQLSelectItems* SelectItemsNode = nullptr;  // owned template, emptied
+    TSQLGroupByList* GroupByNode = nullptr;      // owned template, emptied
+
+    int GetCount() const { return static_cast<int>(Items.size()); }
+    TvnSelectItem* GetItems(int Index) const;
+
+    // ---- rows ----------------------------------------------------------------------
+    TvnSelectItem* AddEmptyRow();
+    TvnSelectItem* InsertEmptyRow(int Index);
+    void RemoveLastRow();
+    void Move(int From, int To);
+    void Clear();
+    TvnSelectItem* AddField(TvnDatasource* Datasource, const std::string& FieldName);
+    TvnSelectItem* InsertField(int Index, TvnDatasource* Datasource, const std::string& FieldName);
+    TvnSelectItem* FindField(TvnDatasource* Datasource, const std::string& FieldName);
+    // Clears the output flag of the rows showing that field; rows without an
+    // alias are emptied and gathered after the last filled row.
+    void RemoveFields(TvnDatasource* Datasource, const std::string& FieldName);
+    TvnSelectItem* AddExpression(const std::string& Text);
+    TvnSelectItem* InsertExpression(int Index, const std::string& Text);
+
+    // ---- loading one SELECT ------------------------------------------------------------
+    // Takes ownership of SelectItems (null means an empty list).
+    void LoadSelectListFromAST(TSQLSelectItems* SelectItems);
+    // Distributes a WHERE (Kind gtWhere) or HAVING (gtHaving) condition over
+    // criteria cells. True when the caller must free Condition afterwards.
+    bool LoadConditionFromAST(TSQLExpressionItem* Condition, TvnQueryBuilderGroupByType Kind);
+    // Takes ownership of GroupByList (null means an empty list).
+    void LoadGroupByListFromAST(TSQLGroupByList* GroupByList);
+    // Marks the rows of the ORDER BY entries as sorted; the caller keeps OrderByClause.
+    void LoadOrderByListFromAST(TSQLOrderByClause* OrderByClause);
+    // The first row of one of Kinds whose expression equals Expression, or a
+    // new (or empty) row holding a copy of it.
+    TvnSelectItem* FindOrAddSelectItem(TSQLExpressionItem* Expression, TvnQueryBuilderGroupByTypes Kinds,
+                                       TvnQueryBuilderGroupByType NewKind);
+
+    // ---- building the clauses (new trees owned by the caller) ----------------------------
+    TastNode* GetASTTree() override;  // a TSQLSelectItems
+    TSQLExpressionItem* GetConditionTree(TvnQueryBuilderGroupByTypes Kinds);
+    TSQLGroupByList* GetGroupByTree();
+    TSQLOrderByClause* GetOrderByClause();
+
+    void DoSQLUpdated() override;
+    void GetASTChildren(std::vector<TastNode*>& List) override;
+};

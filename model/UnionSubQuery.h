@@ -1,0 +1,72 @@
+#pragma once
+// One SELECT block of the model: its FROM clause and its select list (which
+// also holds WHERE, GROUP BY, HAVING and the sorting). The block's operations
+// add tables, derived tables and links.
+#include <string>
+#include <vector>
+
+#include "model/QueryBase.h"
+#include "platform/ui/Geometry.h"
+
+class TMenuItem;
+class TSQLDatabaseObject;
+class TSQLSubQuerySelectExpression;
+class TvnDataSourceObject;
+class TvnDataSourceQuery;
+class TvnDatasourceBase;
+class TvnFromClause;
+class TvnLink;
+class TvnSelectList;
+
+class TvnUnionSubQuery : public TvnQueryBase {
+    VN_CLASS(TvnUnionSubQuery, TvnQueryBase)
+
+public:
+    // Makes the FROM clause and the select list; the first member of a root
+    // becomes its shown member.
+    explicit TvnUnionSubQuery(TComponent* AOwner);
+    void Destroy() override;
+
+    TvnFromClause* FromClause = nullptr;  // owned
+    TvnSelectList* SelectList = nullptr;  // owned
+
+    // Takes ownership of Node: the select list, WHERE, GROUP BY, HAVING and
+    // FROM go to the select list and the FROM clause.
+    void LoadFromAST(TSQLSubQueryExpression* Node) override;
+    // Its own FROM sources after those of the SELECT enclosing its query.
+    void GetDatasourcesBottomUp(std::vector<TSQLFromSource*>& List) override;
+    TastNode* GetASTTree() override;
+    TPopupMenu* GetPopupMenu() override;
+    TvnUnionSubQuery* AsUnionSubQuery() override { return this; }
+
+    // The work area's menu: "Add Table", "Add Subquery", "Union", "Edit...".
+    TPopupMenu* GetPopupMenuWA();
+    // "New Union SubQuery", "Enclose With Brackets", "Remove" under ParentItem.
+    void CreateUnionPopupMenu(TMenuItem* ParentItem);
+    // Menu handlers "New Union SubQuery" and "Enclose With Brackets".
+    void NewEvent(TObject* Sender);
+    void BracketsEvent(TObject* Sender);
+
+    // ---- FROM ------------------------------------------------------------------------
+    // A table or view added by name; null without a syntax provider. Point
+    // (0, 0) lets the work area place the window.
+    TvnDataSourceObject* AddObject(const std::string& ObjectName, const std::string& Alias);
+    TvnDataSourceObject* AddObjectAt(const std::string& ObjectName, TPoint Point, const std::string& Alias);
+    // The same, then the links of the new table's foreign keys.
+    TvnDataSourceObject* AddObjectWithFK(const std::string& ObjectName, const std::string& Alias);
+    TvnDataSourceObject* AddObjectWithFKAt(const std::string& ObjectName, TPoint Point, const std::string& Alias);
+    // Menu handlers "Add Subquery" (an empty derived table named Query1) and
+    // "Add Table" (the control's add-object dialog).
+    void AddSubQueryEvent(TObject* Sender);
+    void AddTableEvent(TObject* Sender);
+    // Links Field1 of Datasource1 with Field2 of Datasource2 by "=", on the
+    // later of the two items. Raises when both ends are one datasource.
+    TvnLink* AddLink(TvnDatasourceBase* Datasource1, const std::string& Field1, TvnDatasourceBase* Datasource2,
+                     const std::string& Field2);
+    TvnLink* FindLink(TvnDatasourceBase* Datasource1, const std::string& Field1, TvnDatasourceBase* Datasource2,
+                      const std::string& Field2);
+    // Links the table with every other table of this SELECT that one of its
+    // foreign keys connects it with, unless the same link exists.
+    void AddFKLinksForObject(TvnDataSourceObject* Datasource);
+    void FindTablesByDBName(TSQLDatabaseObject* DatabaseObject, std::vector<TvnDataSourceObject*>& List);
+};
