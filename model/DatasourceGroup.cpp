@@ -31,7 +31,12 @@ void TvnDatasourceGroup::LoadFromAST(TSQLFromSource* Node) {
             if (Is<TSQLFromItem>(child)) {
                 member = TvnDatasourceGroup::Create(this);
             } else {
-                member = Is<TSQLFromObject>(child) ? TvnDataSourceObject::Create(this) : TvnDatasource::Create(this);
+                if (Is<TSQLFromObject>(child))
+                    member = TvnDataSourceObject::Create(this);
+                else if (Is<TSQLFromQuery>(child))
+                    member = TvnDataSourceQuery::Create(this);
+                else
+                    member = TvnDatasource::Create(this);
                 child->Data = member;
             }
             member->LoadFromAST(child);
@@ -110,6 +115,11 @@ void TvnDatasourceGroup::Remove(TvnDatasourceBase* Item) {
     if (it == Items.end()) return;
     Items.erase(it);
     NotifySQLUpdated();
+}
+
+int TvnDatasourceGroup::IndexOf(TvnDatasourceBase* Item) const {
+    const auto it = std::find(Items.begin(), Items.end(), Item);
+    return it == Items.end() ? -1 : static_cast<int>(it - Items.begin());
 }
 
 TvnDatasourceBase* TvnDatasourceGroup::GetItems(int Index) const {
