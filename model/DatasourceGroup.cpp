@@ -141,10 +141,12 @@ void TvnDatasourceGroup::FindTablesByDBName(TSQLDatabaseObject* DatabaseObject,
         if (auto* group = dynamic_cast<TvnDatasourceGroup*>(item)) {
             group->FindTablesByDBName(DatabaseObject, List);
         } else if (auto* table = dynamic_cast<TvnDataSourceObject*>(item)) {
+            // Names from the metadata provider may be made without a dialect;
+            // the table's own name always has one.
             TSQLDatabaseObject* name = table->GetObjectName();
-            if (name && DatabaseObject->SyntaxProvider &&
-                DatabaseObject->SyntaxProvider->IsDBObjectNamesEqual(name, DatabaseObject))
-                List.push_back(table);
+            TastSyntaxProvider* dialect =
+                    name && name->SyntaxProvider ? name->SyntaxProvider : DatabaseObject->SyntaxProvider;
+            if (name && dialect && dialect->IsDBObjectNamesEqual(name, DatabaseObject)) List.push_back(table);
         }
     }
 }
