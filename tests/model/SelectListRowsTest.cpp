@@ -3,6 +3,8 @@
 // removed, and a row's menu removes it or inserts an empty row before it.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SelectListFixture.h"
 #include "ast/Statements.h"
 #include "model/Datasource.h"
@@ -42,6 +44,30 @@ TEST_F(SelectListTest, OnlyTrailingEmptyRowsCollapseToOne) {
     EXPECT_EQ(Rows(List), (Texts{"", "a", ""}));
     List->Clear();
     EXPECT_EQ(Rows(List), (Texts{""}));
+}
+
+TEST_F(SelectListTest, EveryEditReachesTheRootAsOneNotice) {
+    TvnSelectItem* a = Row("a");
+    const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+            {"expression", [&] { a->SetExpression("a + 1"); }},
+            {"output", [&] { a->SetSelect(true); }},
+            {"alias", [&] { a->SetAlias("x"); }},
+            {"sort type", [&] { a->SetSortTypeName("d"); }},
+            {"sort order", [&] { a->SetSortOrderName(""); }},
+            {"grouping", [&] { a->SetGroupByTypeName("Sum"); }},
+            {"criterion", [&] { a->SetCondition(1, "> 2"); }},
+            {"new row", [&] { Row("b"); }},
+            {"emptied row", [&] { List->GetItems(1)->SetExpression(""); }},
+            {"inserted row", [&] { List->InsertEmptyRow(0); }},
+            {"removed row", [&] { List->GetItems(0)->Free(); }},
+            {"loaded condition", [&] { LoadCondition("c = 1 OR d = 2 AND a > 1"); }},
+    };
+    for (const auto& [name, edit] : edits) {
+        const int notices = Root->Notices;
+        edit();
+        EXPECT_EQ(Root->Notices, notices + 1) << name;
+        EXPECT_FALSE(List->GetIsUpdating()) << name;
+    }
 }
 
 TEST_F(SelectListTest, MovingRowsChangesTheOrderOfTheOutput) {

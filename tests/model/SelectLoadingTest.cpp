@@ -53,8 +53,13 @@ TEST_F(SelectListTest, WhereConditionsRegenerateWithTheSameMeaning) {
     for (const Case& c : cases) {
         List->Clear();
         LoadCondition(c.Loaded);
-        EXPECT_EQ(Where(), Condition(c.Regenerated)) << c.Loaded;
+        const std::string generated = Where();
+        EXPECT_EQ(generated, Condition(c.Regenerated)) << c.Loaded;
         EXPECT_EQ(Having(), "") << c.Loaded;
+        // Loading what was generated generates it again.
+        List->Clear();
+        LoadCondition(generated);
+        EXPECT_EQ(Where(), generated) << c.Loaded;
     }
 }
 
