@@ -10,6 +10,7 @@
 #include "model/QueryBuilderControlOwner.h"
 #include "platform/core/Set.h"
 
+class TastSyntaxProvider;
 class TSQLAlias;
 class TSQLExpressionItem;
 class TSQLFromSource;
@@ -53,8 +54,12 @@ public:
     std::vector<TSQLExpressionItem*> Conditions;
 
     // ---- grid cells ------------------------------------------------------------
+    // The setters of the cell texts do nothing while the select list fills its grid.
     std::string GetExpression();
-    // Raises "No syntax provider specified!" without a syntax provider.
+    // Raises "No syntax provider specified!" without a syntax provider. A
+    // text that is neither a select item nor a condition leaves the row as it
+    // is and raises with the parser's message. On a row that shows an
+    // aggregate by its argument the text becomes the new argument.
     void SetExpression(const std::string& Text);
     std::string GetAlias();
     void SetAlias(const std::string& Text);
@@ -65,6 +70,10 @@ public:
     std::string GetGroupByTypeName();
     void SetGroupByTypeName(const std::string& Text);
     std::string GetCondition(int Index);
+    // "5" means "= 5"; any other text must be a condition, with or without
+    // the row's expression as left operand, or the cell stays as it is and
+    // the parser's message is raised. Rows without an expression, and
+    // all-columns rows, take no criteria.
     void SetCondition(int Index, const std::string& Text);
     // Raises "Can't select this expression" for an expression that cannot be output.
     void SetSelect(bool Value);
@@ -82,7 +91,9 @@ public:
     // Takes a select item (its expression and alias), an all-columns item, or
     // an expression (of which a copy is kept). True when the caller may free Node.
     bool LoadFromAST(TastNode* Node);
-    // Adds a loaded condition to criteria cell Index (takes ownership).
+    // Adds a loaded condition to criteria cell Index (takes ownership): the
+    // cell's content and Condition are joined by AND, with brackets around
+    // an OR, so the meaning of both stays.
     void AddCondition(int Index, TSQLExpressionItem* Condition);
     // A new select item node for the select list, or null for an empty row.
     TastNode* GetASTTree() override;
@@ -92,6 +103,11 @@ public:
     void CheckItemProperties();
     void CalcColumnAndDatasource();
     TvnQueryBuilderGroupByType CalcGroupByType();
+
+    // The tree-level syntax provider new nodes of this row are made for.
+    TastSyntaxProvider* TreeProvider() const;
+    // The expression as an expression node; null for an empty or all-columns row.
+    TSQLExpressionItem* GetExpressionItem() const;
 
     // ---- tests -------------------------------------------------------------------
     bool IsCanSelect();
@@ -110,4 +126,20 @@ public:
     void GetASTChildren(std::vector<TastNode*>& List) override;
     bool NotifyDatasourceDestroyingInternal(TvnQueryBuilderControlOwner* Datasource) override;
     TPopupMenu* GetPopupMenu() override;
+
+private:
+    bool IsFilling() const;
+    bool IsAllColumns() const;
+    // The expression cell's text as a new node: the expression of a select
+    // item, an all-columns item or a condition; raises with the parser's
+    // message when no reading accepts it.
+    TastNode* ParseExpressionText(const std::string& Text);
+    // A criteria cell's text as a new left-open condition; raises with the
+    // parser's message when it is no condition.
+    TSQLExpressionItem* ParseCriterion(const std::string& Text);
+    void RefreshFields(TastNode* Node);
+    void RemoveFromSortList();
+    void SetExpressionNode(TastNode* Node);
+    // The aggregate reshaping of a new grouping kind (Name upper-cased, without " DISTINCT").
+    void ReshapeForGrouping(TvnQueryBuilderGroupByType NewKind, const std::string& Name, bool Distinct);
 };

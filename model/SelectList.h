@@ -9,6 +9,7 @@
 #include "model/QueryBuilderControlOwner.h"
 #include "model/SelectItem.h"
 
+class TastSyntaxProvider;
 class TSQLExpressionItem;
 class TSQLGroupByList;
 class TSQLOrderByClause;
@@ -38,6 +39,8 @@ public:
     void RemoveLastRow();
     void Move(int From, int To);
     void Clear();
+    // AddField and AddExpression fill the trailing empty row, or append a row
+    // when the last row is not empty.
     TvnSelectItem* AddField(TvnDatasource* Datasource, const std::string& FieldName);
     TvnSelectItem* InsertField(int Index, TvnDatasource* Datasource, const std::string& FieldName);
     TvnSelectItem* FindField(TvnDatasource* Datasource, const std::string& FieldName);
@@ -51,7 +54,9 @@ public:
     // Takes ownership of SelectItems (null means an empty list).
     void LoadSelectListFromAST(TSQLSelectItems* SelectItems);
     // Distributes a WHERE (Kind gtWhere) or HAVING (gtHaving) condition over
-    // criteria cells. True when the caller must free Condition afterwards.
+    // criteria cells, taking its parts over. True when Condition itself is
+    // left over, emptied, for the caller to free; false when it now belongs
+    // to a row or was already freed while it was reshaped.
     bool LoadConditionFromAST(TSQLExpressionItem* Condition, TvnQueryBuilderGroupByType Kind);
     // Takes ownership of GroupByList (null means an empty list).
     void LoadGroupByListFromAST(TSQLGroupByList* GroupByList);
@@ -68,6 +73,15 @@ public:
     TSQLGroupByList* GetGroupByTree();
     TSQLOrderByClause* GetOrderByClause();
 
+    // Keeps exactly one empty row at the end, then passes the change up.
     void DoSQLUpdated() override;
     void GetASTChildren(std::vector<TastNode*>& List) override;
+
+    // The tree-level syntax provider new nodes of the list are made for.
+    TastSyntaxProvider* TreeProvider() const;
+
+private:
+    // Gives condition X to criteria column Column of the row for its left operand.
+    void AddConditionToColumn(TSQLExpressionItem* X, int Column, TvnQueryBuilderGroupByType Kind);
+    TvnSelectItem* TrailingOrNewRow();
 };

@@ -1,0 +1,299 @@
+#include "model/SelectList.h"
+
+#include <algorithm>
+
+#include "ast/LogicalExpressionUtils.h"
+#include "ast/Statements.h"
+#include "dialects/BaseSyntaxProviderComponent.h"
+#include "model/Datasource.h"
+#include "model/DatasourceGroup.h"
+#include "model/QueryBuilder.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Strings.h"
+
+TvnSelectList::TvnSelectList(TComponent* AOwner) : TvnQueryBuilderControlOwner(AOwner) { AddEmptyRow(); }
+
+void TvnSelectList::Destroy() {
+    // The rows see that the list is going away and leave its lists alone.
+    for (auto it = Items.rbegin(); it != Items.rend(); ++it) (*it)->Free();
+    Items.clear();
+    SortList.clear();
+    FreeNode(SelectItemsNode);
+    SelectItemsNode = nullptr;
+    FreeNode(GroupByNode);
+    GroupByNode = nullptr;
+    inherited::Destroy();
+}
+
+TastSyntaxProvider* TvnSelectList::TreeProvider() const {
+    TvnBaseSyntaxProvider* component = QueryBuilder ? QueryBuilder->SyntaxProvider() : nullptr;
+    if (component && component->ASTSyntaxProvider) return component->ASTSyntaxProvider;
+    return SelectItemsNode ? SelectItemsNode->SyntaxProvider : nullptr;
+}
+
+TvnSelectItem* TvnSelectList::GetItems(int Index) const {
+    if (Index < 0 || Index >= GetCount()) throw EListError(Format("List index out of bounds (%d)", Index));
+    return Items[static_cast<std::size_t>(Index)];
+}
+
+// ---- rows ------------------------------------------------------------------------------
+
+TvnSelectItem* TvnSelectList::AddEmptyRow() {
+    auto* item = TvnSelectItem::Create(this);
+    Items.push_back(item);
+    if (item->CanCreateControls()) item->CreateControl();
+    return item;
+}
+
+TvnSelectItem* TvnSelectList::InsertEmptyRow(int Index) {
+    if (Index < 0 || Index > GetCount()) throw EListError(Format("List index out of bounds (%d)", Index));
+    BeginUpdate();
+    TvnSelectItem* item = nullptr;
+    try {
+        item = AddEmptyRow();
+        Move(GetCount() - 1, Index);
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+    return item;
+}
+
+void TvnSelectList::RemoveLastRow() {
+    if (!Items.empty()) Items.back()->Free();
+}
+
+void TvnSelectList::Move(int From, int To) {
+    GetItems(From);
+    GetItems(To);
+    TvnSelectItem* item = Items[static_cast<std::size_t>(From)];
+    Items.erase(Items.begin() + From);
+    Items.insert(Items.begin() + To, item);
+    NotifySQLUpdated();
+}
+
+void TvnSelectList::Clear() {
+    BeginUpdate();
+    try {
+        for (auto it = Items.rbegin(); it != Items.rend(); ++it) (*it)->Clear();
+        NotifySQLUpdated();
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+}
+
+TvnSelectItem* TvnSelectList::TrailingOrNewRow() {
+    if (!Items.empty() && !Items.back()->ExpressionNode) return Items.back();
+    return AddEmptyRow();
+}
+
+TvnSelectItem* TvnSelectList::AddField(TvnDatasource* Datasource, const std::string& FieldName) {
+    BeginUpdate();
+    TvnSelectItem* item = nullptr;
+    try {
+        item = TrailingOrNewRow();
+        item->SetFieldExpression(Datasource, FieldName);
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+    return item;
+}
+
+TvnSelectItem* TvnSelectList::InsertField(int Index, TvnDatasource* Datasource, const std::string& FieldName) {
+    BeginUpdate();
+    TvnSelectItem* item = nullptr;
+    try {
+        item = InsertEmptyRow(Index);
+        item->SetFieldExpression(Datasource, FieldName);
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+    return item;
+}
+
+TvnSelectItem* TvnSelectList::AddExpression(const std::string& Text) {
+    BeginUpdate();
+    TvnSelectItem* item = nullptr;
+    try {
+        item = TrailingOrNewRow();
+        item->SetExpression(Text);
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+    return item;
+}
+
+TvnSelectItem* TvnSelectList::InsertExpression(int Index, const std::string& Text) {
+    BeginUpdate();
+    TvnSelectItem* item = nullptr;
+    try {
+        item = InsertEmptyRow(Index);
+        item->SetExpression(Text);
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+    return item;
+}
+
+TvnSelectItem* TvnSelectList::FindField(TvnDatasource* Datasource, const std::string& FieldName) {
+    TSQLFromSource* source = Datasource ? Datasource->FromSource : nullptr;
+    const std::string name = AnsiUpperCase(FieldName);
+    for (TvnSelectItem* item : Items)
+        if (item->FieldSource == source && item->FieldName == name) return item;
+    return nullptr;
+}
+
+void TvnSelectList::RemoveFields(TvnDatasource* Datasource, const std::string& FieldName) {
+    TSQLFromSource* source = Datasource ? Datasource->FromSource : nullptr;
+    const std::string name = AnsiUpperCase(FieldName);
+    BeginUpdate();
+    try {
+        std::vector<TvnSelectItem*> emptied;
+        // The rows of that field are collected first: emptying a row changes
+        // what the loop would look at.
+        std::vector<TvnSelectItem*> matching;
+        for (TvnSelectItem* item : Items)
+            if (item->FieldSource == source && item->FieldName == name) matching.push_back(item);
+        for (TvnSelectItem* item : matching) {
+            item->SetSelect(false);
+            if (!item->ExpressionOnly()) continue;
+            item->Clear();
+            emptied.push_back(item);
+        }
+        if (!emptied.empty()) {
+            int last = GetCount() - 1;
+            for (int i = GetCount() - 1; i >= 0; --i)
+                if (Items[static_cast<std::size_t>(i)]->ExpressionNode) {
+                    last = i;
+                    break;
+                }
+            for (TvnSelectItem* item : emptied) {
+                const int index = static_cast<int>(std::find(Items.begin(), Items.end(), item) - Items.begin());
+                if (index < last) Move(index, last);
+            }
+        }
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+}
+
+// ---- building the clauses -----------------------------------------------------------------
+
+TastNode* TvnSelectList::GetASTTree() {
+    auto* tree = SelectItemsNode ? static_cast<TSQLSelectItems*>(SelectItemsNode->Clone())
+                                 : TSQLSelectItems::Create(TreeProvider());
+    try {
+        for (TvnSelectItem* item : Items)
+            if (item->ExpressionNode && item->Select)
+                if (auto* selectItem = static_cast<TSQLSelectItem*>(item->GetASTTree())) tree->Add(selectItem);
+    } catch (...) {
+        FreeNode(tree);
+        throw;
+    }
+    return tree;
+}
+
+TSQLGroupByList* TvnSelectList::GetGroupByTree() {
+    auto* tree =
+            GroupByNode ? static_cast<TSQLGroupByList*>(GroupByNode->Clone()) : TSQLGroupByList::Create(TreeProvider());
+    for (TvnSelectItem* item : Items)
+        if (TSQLExpressionItem* expression = item->GetExpressionItem(); expression && item->GroupByType == gtGroupBy)
+            tree->Add(expression->Clone());
+    if (tree->GetCount() > 0) return tree;
+    FreeNode(tree);
+    return nullptr;
+}
+
+TSQLOrderByClause* TvnSelectList::GetOrderByClause() {
+    if (SortList.empty()) return nullptr;
+    auto* clause = TSQLOrderByClause::Create(SelectItemsNode ? SelectItemsNode->SyntaxProvider : TreeProvider());
+    for (TvnSelectItem* item : SortList)
+        if (item->SortType != stNone && item->GetExpressionItem()) clause->Add(item->GetOrderByItem());
+    if (clause->GetCount() > 0) return clause;
+    FreeNode(clause);
+    return nullptr;
+}
+
+namespace {
+
+// The AND of Conditions, or the only one; an OR among them is bracketed.
+// Null for none. Takes ownership of the conditions.
+TSQLExpressionItem* Conjunction(std::vector<TSQLExpressionItem*>& Conditions, TastSyntaxProvider* Provider) {
+    if (Conditions.empty()) return nullptr;
+    if (Conditions.size() == 1) return Conditions.front();
+    auto* conjunction = TSQLExpressionAnd::Create(Provider);
+    for (TSQLExpressionItem* condition : Conditions) conjunction->Add(BracketForAnd(condition));
+    return conjunction;
+}
+
+}  // namespace
+
+TSQLExpressionItem* TvnSelectList::GetConditionTree(TvnQueryBuilderGroupByTypes Kinds) {
+    std::vector<TvnSelectItem*> rows;
+    int columns = 0;
+    for (TvnSelectItem* item : Items)
+        if (Kinds.Contains(item->GroupByType)) {
+            item->ShrinkConditionsList();
+            rows.push_back(item);
+            columns = std::max(columns, item->GetConditionsCount());
+        }
+    TastSyntaxProvider* provider = TreeProvider();
+    std::vector<TSQLExpressionItem*> alternatives;
+    try {
+        for (int c = 0; c < columns; ++c) {
+            std::vector<TSQLExpressionItem*> collected;
+            for (TvnSelectItem* item : rows) {
+                if (c >= item->GetConditionsCount() || !item->Conditions[static_cast<std::size_t>(c)]) continue;
+                TSQLExpressionItem* condition = item->Conditions[static_cast<std::size_t>(c)]->Clone();
+                condition->RestoreLExpression(item->GetExpressionItem());
+                collected.push_back(condition);
+            }
+            if (TSQLExpressionItem* column = Conjunction(collected, provider)) alternatives.push_back(column);
+        }
+    } catch (...) {
+        for (TSQLExpressionItem* alternative : alternatives) FreeNode(alternative);
+        throw;
+    }
+    if (alternatives.empty()) return nullptr;
+    if (alternatives.size() == 1) return alternatives.front();
+    auto* disjunction = TSQLExpressionOr::Create(provider);
+    for (TSQLExpressionItem* alternative : alternatives) disjunction->Add(alternative);
+    return disjunction;
+}
+
+// ---- the settled list ------------------------------------------------------------------------
+
+void TvnSelectList::DoSQLUpdated() {
+    // Freeing a surplus row notifies this list again; the notice being
+    // delivered covers that change, so it is held back meanwhile.
+    const bool pending = SQLUpdatePending;
+    ++UpdateCount;
+    try {
+        if (Items.empty() || Items.back()->ExpressionNode) AddEmptyRow();
+        while (Items.size() >= 2 && !Items[Items.size() - 2]->ExpressionNode) RemoveLastRow();
+    } catch (...) {
+        --UpdateCount;
+        SQLUpdatePending = pending;
+        throw;
+    }
+    --UpdateCount;
+    SQLUpdatePending = pending;
+    inherited::DoSQLUpdated();
+}
+
+void TvnSelectList::GetASTChildren(std::vector<TastNode*>& List) {
+    if (SelectItemsNode) List.push_back(SelectItemsNode);
+}

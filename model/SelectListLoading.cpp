@@ -1,0 +1,154 @@
+// Loading one parsed SELECT into the rows: the select list proper, then
+// WHERE, GROUP BY and HAVING, and ORDER BY for the first member of a query.
+#include "ast/LogicalExpressionUtils.h"
+#include "ast/Statements.h"
+#include "model/SelectList.h"
+
+namespace {
+
+const TvnQueryBuilderGroupByTypes WhereRowKinds{gtExpression, gtWhere};
+const TvnQueryBuilderGroupByTypes HavingRowKinds{gtExpression, gtGroupBy, gtHaving, gtAggregateStar, gtAggregate};
+const TvnQueryBuilderGroupByTypes EveryKind{gtExpression, gtGroupBy, gtHaving, gtWhere, gtAggregateStar, gtAggregate};
+
+}  // namespace
+
+void TvnSelectList::LoadSelectListFromAST(TSQLSelectItems* SelectItems) {
+    BeginUpdate();
+    try {
+        if (!SelectItems) SelectItems = TSQLSelectItems::Create(TreeProvider());
+        if (SelectItems != SelectItemsNode) FreeNode(SelectItemsNode);
+        SelectItemsNode = SelectItems;
+        // Node i goes to row i; each node leaves the template before its row takes it over.
+        for (int i = 0; SelectItems->GetCount() > 0; ++i) {
+            TastNode* node = SelectItems->Extract(0);
+            while (GetCount() <= i) AddEmptyRow();
+            if (Items[static_cast<std::size_t>(i)]->LoadFromAST(node)) FreeNode(node);
+        }
+        NotifySQLUpdated();
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+}
+
+TvnSelectItem* TvnSelectList::FindOrAddSelectItem(TSQLExpressionItem* Expression, TvnQueryBuilderGroupByTypes Kinds,
+                                                  TvnQueryBuilderGroupByType NewKind) {
+    for (TvnSelectItem* item : Items)
+        if (Kinds.Contains(item->GroupByType) && item->IsEqualExpression(Expression)) {
+            if (item->GroupByType == gtExpression) item->GroupByType = NewKind;
+            return item;
+        }
+    TvnSelectItem* row = nullptr;
+    for (TvnSelectItem* item : Items)
+        if (!item->ExpressionNode) {
+            row = item;
+            break;
+        }
+    if (!row) row = AddEmptyRow();
+    // A row made for a condition or a grouping is not part of the output
+    // until the user says so, also when it reuses an emptied output row.
+    row->Select = false;
+    row->LoadFromAST(Expression);
+    if (row->GroupByType == gtExpression ||
+        (NewKind == gtWhere && (row->GroupByType == gtAggregate || row->GroupByType == gtAggregateStar)))
+        row->GroupByType = NewKind;
+    return row;
+}
+
+void TvnSelectList::AddConditionToColumn(TSQLExpressionItem* X, int Column, TvnQueryBuilderGroupByType Kind) {
+    TSQLExpressionItem* leftOperand = nullptr;
+    TSQLExpressionItem* condition = X->FindExpressionItem(leftOperand);
+    // A predicate without a left operand (EXISTS, a Boolean column) is kept
+    // whole: it becomes the row's expression and, unchanged, its criterion.
+    TSQLExpressionItem* rowExpression = leftOperand ? leftOperand : condition;
+    TvnSelectItem* row = Kind == gtHaving ? FindOrAddSelectItem(rowExpression, HavingRowKinds, gtHaving)
+                                          : FindOrAddSelectItem(rowExpression, WhereRowKinds, gtWhere);
+    row->AddCondition(Column, condition);
+}
+
+bool TvnSelectList::LoadConditionFromAST(TSQLExpressionItem* Condition, TvnQueryBuilderGroupByType Kind) {
+    if (!Condition) return false;
+    bool leftOver = false;
+    BeginUpdate();
+    try {
+        // Reshaping may free Condition and return other nodes.
+        TSQLExpressionItem* prepared = PrepareLogicalExpressionForLoading(Condition);
+        TSQLExpressionItem* core = CoreOfExpression(prepared);
+        if (auto* alternatives = dynamic_cast<TSQLExpressionOr*>(core)) {
+            for (int i = 0; i < alternatives->GetCount(); ++i) {
+                TSQLExpressionItem* member = alternatives->GetItems(i);
+                if (!member) continue;
+                if (auto* conjunction = dynamic_cast<TSQLExpressionAnd*>(CoreOfExpression(member))) {
+                    while (conjunction->GetCount() > 0) AddConditionToColumn(conjunction->Extract(0), i, Kind);
+                } else {
+                    // Taken out, its place kept so that the columns keep their numbers.
+                    alternatives->Extract(i);
+                    alternatives->Insert(i, nullptr);
+                    AddConditionToColumn(member, i, Kind);
+                }
+            }
+        } else if (auto* conjunction = dynamic_cast<TSQLExpressionAnd*>(core)) {
+            while (conjunction->GetCount() > 0) AddConditionToColumn(conjunction->Extract(0), 0, Kind);
+        } else if (prepared) {
+            AddConditionToColumn(prepared, 0, Kind);
+            prepared = nullptr;
+        }
+        // What is left is an emptied shell: Condition itself, which the caller
+        // frees, or a node made while reshaping, freed here.
+        if (prepared == Condition) {
+            leftOver = true;
+        } else {
+            FreeNode(prepared);
+        }
+        NotifySQLUpdated();
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+    return leftOver;
+}
+
+void TvnSelectList::LoadGroupByListFromAST(TSQLGroupByList* GroupByList) {
+    BeginUpdate();
+    try {
+        if (!GroupByList) GroupByList = TSQLGroupByList::Create(TreeProvider());
+        if (GroupByList != GroupByNode) FreeNode(GroupByNode);
+        GroupByNode = GroupByList;
+        for (int i = 0; i < GroupByList->GetCount(); ++i)
+            if (TSQLExpressionItem* expression = GroupByList->GetItems(i))
+                FindOrAddSelectItem(expression, HavingRowKinds, gtGroupBy);
+        // The rows hold their own copies.
+        GroupByList->Clear();
+        NotifySQLUpdated();
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+}
+
+void TvnSelectList::LoadOrderByListFromAST(TSQLOrderByClause* OrderByClause) {
+    if (!OrderByClause) return;
+    BeginUpdate();
+    try {
+        for (int i = 0; i < OrderByClause->GetCount(); ++i) {
+            TSQLOrderByItem* entry = OrderByClause->GetItems(i);
+            if (!entry || !entry->Expression) continue;
+            TvnSelectItem* row = FindOrAddSelectItem(entry->Expression, EveryKind, gtExpression);
+            // The same expression twice in ORDER BY puts its row twice into
+            // the sort list. The row keeps the direction of its first entry:
+            // a later entry on the same expression never decides the order.
+            if (row->SortType == stNone) row->SortType = entry->Order == obDesc ? stDesc : stAsc;
+            SortList.push_back(row);
+        }
+        // The rows hold their own copies.
+        OrderByClause->Clear();
+        NotifySQLUpdated();
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+}
