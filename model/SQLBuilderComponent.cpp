@@ -5,7 +5,7 @@
 #include "ast/Node.h"
 #include "ast/SQLBuilder.h"
 #include "model/QueryBuilder.h"
-#include "model/QueryBuilderControlOwner.h"
+#include "model/SubQuery.h"
 #include "platform/core/Streams.h"
 #include "platform/core/TypInfo.h"
 

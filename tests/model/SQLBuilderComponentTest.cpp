@@ -11,23 +11,11 @@
 #include "ast/Statements.h"
 #include "dialects/SQL92SyntaxProviderComponent.h"
 #include "model/QueryBuilder.h"
-#include "model/QueryBuilderControlOwner.h"
 #include "model/SQLBuilderPlainText.h"
+#include "model/SubQuery.h"
+#include "model/UnionSubQuery.h"
 
 namespace {
-
-// Stands in the main query's place: its tree is the parse of Text.
-class TStatementRoot : public TvnQueryBuilderControlOwner {
-    VN_CLASS(TStatementRoot, TvnQueryBuilderControlOwner)
-
-public:
-    using TvnQueryBuilderControlOwner::TvnQueryBuilderControlOwner;
-
-    TvnBaseSyntaxProvider* Provider = nullptr;
-    std::string Text;
-
-    TastNode* GetASTTree() override { return Provider->ParseSelect(Text); }
-};
 
 // Two main controls whose queries print different statements, and a counter
 // of the refreshes of every component made by NewComponent.
@@ -43,11 +31,17 @@ protected:
 
     TvnQueryBuilder* NewControl(const std::string& Text) {
         auto* control = TvnQueryBuilder::Create(Form);
-        auto* root = TStatementRoot::Create(control);
-        root->Provider = Provider;
-        root->Text = Text;
-        control->Query = root;
+        control->SetSyntaxProvider(Provider);
+        Assign(control, Text);
         return control;
+    }
+    // Replaces the main query of Control by Text, in one update bracket.
+    void Assign(TvnQueryBuilder* Control, const std::string& Text) {
+        TSQLSelectStatement* statement = Provider->ParseSelect(Text);
+        Control->BeginUpdate();
+        Control->Query->Clear();
+        Control->Query->LoadFromAST(statement);
+        Control->EndUpdate();
     }
     TvnSQLBuilderPlainText* NewComponent(const std::string& Name) {
         auto* component = TvnSQLBuilderPlainText::Create(Form);
@@ -101,11 +95,27 @@ TEST_F(SQLBuilderComponentTest, TheTextIsThatOfTheLastRefresh) {
     };
     component->SetQueryBuilder(First);
     EXPECT_EQ(seenInHandler, "SELECT a, b\r\nFROM t");
-    static_cast<TStatementRoot*>(First->Query)->Text = "SELECT z FROM t";
+    // A change inside the control's bracket reaches the component at its end.
+    First->BeginUpdate();
+    Assign(First, "SELECT z FROM t");
     EXPECT_EQ(component->GetSQL(), "SELECT a, b\r\nFROM t");
-    component->SQLUpdated();
+    First->EndUpdate();
     EXPECT_EQ(seenInHandler, "SELECT z\r\nFROM t");
     EXPECT_EQ(component->GetSQL(), "SELECT z\r\nFROM t");
+}
+
+TEST_F(SQLBuilderComponentTest, ComponentsRefreshInAttachOrderOncePerCompletedChange) {
+    NewComponent("first")->SetQueryBuilder(First);
+    NewComponent("second")->SetQueryBuilder(First);
+    Refreshes.clear();
+    First->BeginUpdate();
+    First->Query->FirstSelect()->AddObject("u", "");
+    First->Query->FirstSelect()->AddObject("v", "");
+    EXPECT_TRUE(Refreshes.empty());
+    First->EndUpdate();
+    EXPECT_EQ(Refreshes, (std::vector<std::string>{"first", "second"}));
+    First->Query->Add();
+    EXPECT_EQ(Refreshes.size(), 4u);
 }
 
 TEST_F(SQLBuilderComponentTest, MovingToAnotherControlLeavesTheFirstAndRefreshesFromTheSecond) {
