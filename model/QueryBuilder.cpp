@@ -126,10 +126,13 @@ void TvnQueryBuilder::AboutEvent(TObject*) { RunModalForm(AboutFormClass, this);
 void TvnQueryBuilder::ShowAddObjectForm() { RunModalForm(AddObjectFormClass, this); }
 
 void TvnQueryBuilder::SQLUpdated() {
-    // A builder may detach itself (or others) while it refreshes.
+    // A builder's handler may detach builders, or free this control.
+    const std::weak_ptr<char> alive = FLifeToken;
     const std::vector<TvnBaseSQLBuilder*> builders = SQLBuilders;
-    for (TvnBaseSQLBuilder* builder : builders)
+    for (TvnBaseSQLBuilder* builder : builders) {
+        if (alive.expired()) return;
         if (std::find(SQLBuilders.begin(), SQLBuilders.end(), builder) != SQLBuilders.end()) builder->SQLUpdated();
+    }
 }
 
 void TvnQueryBuilder::SetActiveSubquery(TvnSubQuery* Value) {

@@ -5,6 +5,7 @@
 // controls exist, and the one context menu that every designer control shows,
 // with the operations that fill it. The window of the control is added on top
 // of this by the designer.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,8 @@ public:
     static inline const TComponentClass* AddObjectFormClass = nullptr;
 
 private:
+    // Lives exactly as long as the control, so a notice that frees it can be told.
+    std::shared_ptr<char> FLifeToken = std::make_shared<char>();
     TvnBaseSyntaxProvider* FSyntaxProvider = nullptr;
     TvnBaseMetadataProvider* FMetadataProvider = nullptr;
     TvnRelationsCache FRelations;

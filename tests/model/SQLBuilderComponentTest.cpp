@@ -160,4 +160,19 @@ TEST_F(SQLBuilderComponentTest, AComponentDestroyedFirstLeavesTheControlsList) {
     EXPECT_EQ(First->SQLBuilders, std::vector<TvnBaseSQLBuilder*>{kept});
 }
 
+TEST_F(SQLBuilderComponentTest, AHandlerMayFreeTheControlInTheMiddleOfANotice) {
+    TvnSQLBuilderPlainText* first = NewComponent("first");
+    TvnSQLBuilderPlainText* second = NewComponent("second");
+    first->SetQueryBuilder(First);
+    second->SetQueryBuilder(First);
+    first->OnSQLUpdated = [this](TObject*) { FreeAndNil(First); };
+    First->BeginUpdate();
+    First->Query->FirstSelect()->AddObject("w", "");
+    First->EndUpdate();  // the first handler frees the control
+    EXPECT_EQ(First, nullptr);
+    EXPECT_EQ(first->QueryBuilder(), nullptr);
+    EXPECT_EQ(second->QueryBuilder(), nullptr);
+    EXPECT_EQ(second->GetSQL(), "");
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ast/Statements.h"
 #include "model/Datasource.h"
 #include "model/DatasourceGroup.h"
+#include "model/SelectList.h"
 #include "platform/ui/Menus.h"
 
 namespace {
@@ -141,6 +142,31 @@ TEST_F(QueryModelTest, TreesHandedOutOutliveTheModel) {
     FreeNode(tree);
     EXPECT_EQ(copy->GetSimpleSQL(), text);
     FreeNode(copy);
+}
+
+TEST_F(QueryModelTest, ASubQueryAndItsProxyNeverFreeEachOtherTwice) {
+    // The proxy goes first: dropping the tree piece frees the sub-query.
+    Load("SELECT (SELECT 1) AS x, a FROM t");
+    ASSERT_EQ(Builder->GetSubQueriesCount(), 2);
+    Member(0)->SelectList->GetItems(0)->Free();
+    EXPECT_EQ(Builder->GetSubQueriesCount(), 1);
+    EXPECT_EQ(Generated(), Parsed("SELECT a FROM t"));
+
+    // The sub-query goes first: its proxy stays and prints an empty statement
+    // instead of reaching freed memory.
+    Load("SELECT a FROM t WHERE a IN (SELECT b FROM u)");
+    TvnSubQuery* sub = Builder->GetSubQueries(1);
+    TvnSubSelectStatementProxy* proxy = sub->Proxy;
+    sub->Free();
+    EXPECT_EQ(proxy->SubQuery, nullptr);
+    EXPECT_EQ(Builder->GetSubQueriesCount(), 1);
+    EXPECT_NO_THROW(Generated());
+
+    // The owner goes with its sub-queries, whichever frees first.
+    Load("SELECT a FROM t WHERE a IN (SELECT b FROM u WHERE b IN (SELECT c FROM v))");
+    EXPECT_EQ(Builder->GetSubQueriesCount(), 3);
+    Load("SELECT 1");
+    EXPECT_EQ(Builder->GetSubQueriesCount(), 1);
 }
 
 }  // namespace
