@@ -291,7 +291,11 @@ void TSQLSubSelectStatementProxy::MoveIntoProxy(TSQLSubSelectStatement*& SubQuer
     if (!SubQuery) return;
     const auto* family = ClassOf<TSQLSubSelectStatementProxy::ClassFamily>(ProxyClass);
     if (!family) throw EInvalidCast();
-    SubQuery = family->Create(ASyntaxProvider, Owner, SubQuery);
+    // The proxy takes the statement over even when its constructor raises,
+    // so the slot must not keep it meanwhile.
+    TSQLSubSelectStatement* statement = SubQuery;
+    SubQuery = nullptr;
+    SubQuery = family->Create(ASyntaxProvider, Owner, statement);
 }
 
 TastNode* TSQLSubSelectStatementProxy::Clone() { return GetASTTree(); }

@@ -178,7 +178,8 @@ public:
     virtual TSQLSubSelectStatement* GetASTTree() = 0;
 
     // Replaces the statement held in SubQuery (if any) by a proxy of class
-    // ProxyClass created with Owner, which takes the statement over.
+    // ProxyClass created with Owner, which takes the statement over (and
+    // frees it when its constructor raises; SubQuery is then null).
     static void MoveIntoProxy(TSQLSubSelectStatement*& SubQuery, TastSyntaxProvider* ASyntaxProvider, TObject* Owner,
                               const ClassRef* ProxyClass);
 

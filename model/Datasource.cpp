@@ -1,6 +1,15 @@
 #include "model/Datasource.h"
 
+#include "ast/MetadataProvider.h"
 #include "ast/Statements.h"
+#include "model/QueryBuilder.h"
+#include "model/SubQuery.h"
+#include "model/UnionSubQuery.h"
+
+void TvnDatasource::Destroy() {
+    SendDestroyNotification();
+    inherited::Destroy();
+}
 
 void TvnDatasource::LoadFromAST(TSQLFromSource* Node) {
     BeginUpdate();
@@ -16,6 +25,19 @@ void TvnDatasource::LoadFromAST(TSQLFromSource* Node) {
 
 void TvnDatasource::GetDatasourcesBottomUp(std::vector<TSQLFromSource*>& List) {
     if (FromSource) List.insert(List.begin(), FromSource);
+}
+
+void TvnDatasource::RefreshMetadata() {
+    TvnBaseMetadataProvider* provider = QueryBuilder ? QueryBuilder->MetadataProvider() : nullptr;
+    if (FromSource && provider) FromSource->RefreshFieldsList(provider);
+}
+
+void TvnDatasource::SendDestroyNotification() {
+    if (DestroyNotificationSent || IsDestroyingControls()) return;
+    if (!UnionSubQuery || UnionSubQuery->IsDestroying()) return;
+    DestroyNotificationSent = true;
+    TvnUnionSubQuery* member = UnionSubQuery;
+    member->WithUpdate([&] { member->NotifyDatasourceDestroying(this); });
 }
 
 std::string TvnDatasource::GetCaption() { return GetAlias(); }
@@ -50,4 +72,29 @@ std::string TvnDataSourceObject::GetCaption() {
 TSQLDatabaseObject* TvnDataSourceObject::GetObjectName() const {
     auto* object = dynamic_cast<TSQLFromObject*>(FromSource);
     return object ? object->DatabaseObject : nullptr;
+}
+
+void TvnDataSourceQuery::Notification(TComponent* AComponent, TOperation Operation) {
+    if (Operation == opRemove && AComponent == SubQuery) SubQuery = nullptr;
+    inherited::Notification(AComponent, Operation);
+}
+
+void TvnDataSourceQuery::LoadFromAST(TSQLFromSource* Node) {
+    Loading = true;
+    try {
+        WithUpdate([&] {
+            inherited::LoadFromAST(Node);
+            auto* proxy = dynamic_cast<TvnSubSelectStatementProxy*>(As<TSQLFromQuery>(FromSource)->SubQuery);
+            SubQuery = proxy ? proxy->SubQuery : nullptr;
+        });
+    } catch (...) {
+        Loading = false;
+        throw;
+    }
+    Loading = false;
+}
+
+void TvnDataSourceQuery::DoSQLUpdated() {
+    if (!Loading) RefreshMetadata();
+    inherited::DoSQLUpdated();
 }

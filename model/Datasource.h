@@ -9,17 +9,21 @@
 #include "model/DatasourceBase.h"
 
 class TSQLDatabaseObject;
+class TvnSubQuery;
 
 class TvnDatasource : public TvnDatasourceBase {
     VN_CLASS(TvnDatasource, TvnDatasourceBase)
 
 public:
     using TvnDatasourceBase::TvnDatasourceBase;
+    // Lets the rest of the SELECT drop what refers to this datasource first.
+    void Destroy() override;
 
     int Left = 0;
     int Top = 0;
     int Width = 0;
     int Height = 0;
+    bool DestroyNotificationSent = false;
 
     // Takes the node and hands the sub-queries inside it to model objects of their own.
     void LoadFromAST(TSQLFromSource* Node) override;
@@ -28,6 +32,11 @@ public:
 
     // The alias name, or the empty string without one.
     std::string GetAlias() const;
+    // Asks the metadata provider for the source's fields.
+    void RefreshMetadata();
+    // Once: the union member drops the links, rows and conditions that refer
+    // to this datasource (it is about to go).
+    void SendDestroyNotification();
     // An empty alias removes it. Raises when the datasource has no node.
     void SetAlias(const std::string& Alias);
 
@@ -52,4 +61,22 @@ public:
     std::string GetCaption() override;
     // The database object of the node; null without a node.
     TSQLDatabaseObject* GetObjectName() const;
+};
+
+// A derived table: a sub-query in FROM, owned by this datasource through the
+// proxy node that stands in the template.
+class TvnDataSourceQuery : public TvnDatasource {
+    VN_CLASS(TvnDataSourceQuery, TvnDatasource)
+
+public:
+    using TvnDatasource::TvnDatasource;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
+    TvnSubQuery* SubQuery = nullptr;  // the derived table's query
+    bool Loading = false;
+
+    void LoadFromAST(TSQLFromSource* Node) override;
+    // A change inside the sub-query renews the field list the enclosing
+    // query sees, then passes up.
+    void DoSQLUpdated() override;
 };

@@ -31,7 +31,12 @@ void TvnDatasourceGroup::LoadFromAST(TSQLFromSource* Node) {
             if (Is<TSQLFromItem>(child)) {
                 member = TvnDatasourceGroup::Create(this);
             } else {
-                member = Is<TSQLFromObject>(child) ? TvnDataSourceObject::Create(this) : TvnDatasource::Create(this);
+                if (Is<TSQLFromObject>(child))
+                    member = TvnDataSourceObject::Create(this);
+                else if (Is<TSQLFromQuery>(child))
+                    member = TvnDataSourceQuery::Create(this);
+                else
+                    member = TvnDatasource::Create(this);
                 child->Data = member;
             }
             member->LoadFromAST(child);
@@ -112,6 +117,11 @@ void TvnDatasourceGroup::Remove(TvnDatasourceBase* Item) {
     NotifySQLUpdated();
 }
 
+int TvnDatasourceGroup::IndexOf(TvnDatasourceBase* Item) const {
+    const auto it = std::find(Items.begin(), Items.end(), Item);
+    return it == Items.end() ? -1 : static_cast<int>(it - Items.begin());
+}
+
 TvnDatasourceBase* TvnDatasourceGroup::GetItems(int Index) const {
     if (Index < 0 || Index >= GetCount()) throw EListError(Format("List index out of bounds (%d)", Index));
     return Items[static_cast<std::size_t>(Index)];
@@ -131,10 +141,12 @@ void TvnDatasourceGroup::FindTablesByDBName(TSQLDatabaseObject* DatabaseObject,
         if (auto* group = dynamic_cast<TvnDatasourceGroup*>(item)) {
             group->FindTablesByDBName(DatabaseObject, List);
         } else if (auto* table = dynamic_cast<TvnDataSourceObject*>(item)) {
+            // Names from the metadata provider may be made without a dialect;
+            // the table's own name always has one.
             TSQLDatabaseObject* name = table->GetObjectName();
-            if (name && DatabaseObject->SyntaxProvider &&
-                DatabaseObject->SyntaxProvider->IsDBObjectNamesEqual(name, DatabaseObject))
-                List.push_back(table);
+            TastSyntaxProvider* dialect =
+                    name && name->SyntaxProvider ? name->SyntaxProvider : DatabaseObject->SyntaxProvider;
+            if (name && dialect && dialect->IsDBObjectNamesEqual(name, DatabaseObject)) List.push_back(table);
         }
     }
 }

@@ -43,6 +43,8 @@ public:
     int GetCount() const { return static_cast<int>(Items.size()); }
     // EListError when Index is out of range.
     TvnDatasourceBase* GetItems(int Index) const;
+    // The position of Item among the members, or -1.
+    int IndexOf(TvnDatasourceBase* Item) const;
     // Whether Item is contained in a member that comes before Anchor.
     bool ContainsDatasourceBefore(TvnDatasourceBase* Item, TvnDatasourceBase* Anchor);
     // Adds every table or view datasource, at any depth, that shows the same

@@ -1,13 +1,40 @@
 #include "model/QueryBuilder.h"
 
+#include <algorithm>
+
 #include "ast/MetadataProvider.h"
 #include "dialects/BaseSyntaxProviderComponent.h"
-#include "model/QueryBuilderControlOwner.h"
+#include "model/QueryBuilderLookup.h"
+#include "model/SQLBuilderComponent.h"
+#include "model/SubQuery.h"
+#include "platform/core/Strings.h"
 #include "platform/ui/Forms.h"
+
+namespace {
+
+// Creates a form of class FormClass owned by Owner, runs it modally and frees it.
+void RunModalForm(const TComponentClass* FormClass, TComponent* Owner) {
+    if (!FormClass) return;
+    TComponent* form = FormClass->Create(Owner);
+    try {
+        if (auto* modal = dynamic_cast<TCustomForm*>(form)) modal->ShowModal();
+    } catch (...) {
+        form->Free();
+        throw;
+    }
+    form->Free();
+}
+
+}  // namespace
 
 TvnQueryBuilder::TvnQueryBuilder(TComponent* AOwner) : TComponent(AOwner) {
     ContextMenu = TPopupMenu::Create(this);
     ContextMenu->SetAutoHotkeys(maManual);
+    // The main query starts as an empty statement with one empty SELECT.
+    Query = TvnQuery::Create(this);
+    CurrentSubQuery = Query;
+    Query->LoadFromAST(TSQLSelectStatement::Create(nullptr));
+    Query->Add();
 }
 
 void TvnQueryBuilder::Destroy() {
@@ -24,6 +51,7 @@ void TvnQueryBuilder::Notification(TComponent* AComponent, TOperation Operation)
             FRelations.Clear();
         }
         if (AComponent == Query) Query = nullptr;
+        if (AComponent == CurrentSubQuery) CurrentSubQuery = Query;
         if (AComponent == ContextMenu) ContextMenu = nullptr;
     }
     inherited::Notification(AComponent, Operation);
@@ -93,14 +121,30 @@ void TvnQueryBuilder::PopupMenuCompleted() {
 
 void TvnQueryBuilder::PopupMenuPopup(TPoint Point) { ContextMenu->Popup(Point.X, Point.Y); }
 
-void TvnQueryBuilder::AboutEvent(TObject*) {
-    if (!AboutFormClass) return;
-    TComponent* form = AboutFormClass->Create(this);
-    try {
-        if (auto* modal = dynamic_cast<TCustomForm*>(form)) modal->ShowModal();
-    } catch (...) {
-        form->Free();
-        throw;
-    }
-    form->Free();
+void TvnQueryBuilder::AboutEvent(TObject*) { RunModalForm(AboutFormClass, this); }
+
+void TvnQueryBuilder::ShowAddObjectForm() { RunModalForm(AddObjectFormClass, this); }
+
+void TvnQueryBuilder::SQLUpdated() {
+    // A builder may detach itself (or others) while it refreshes.
+    const std::vector<TvnBaseSQLBuilder*> builders = SQLBuilders;
+    for (TvnBaseSQLBuilder* builder : builders)
+        if (std::find(SQLBuilders.begin(), SQLBuilders.end(), builder) != SQLBuilders.end()) builder->SQLUpdated();
+}
+
+void TvnQueryBuilder::SetActiveSubquery(TvnSubQuery* Value) {
+    if (!Value || Value == CurrentSubQuery) return;
+    if (CurrentSubQuery && CurrentSubQuery != Query) CurrentSubQuery->RemoveFreeNotification(this);
+    CurrentSubQuery = Value;
+    if (Value != Query) Value->FreeNotification(this);
+}
+
+TvnSubQuery* TvnQueryBuilder::GetSubQueries(int Index) const {
+    if (Index < 0 || Index >= GetSubQueriesCount()) throw EListError(Format("List index out of bounds (%d)", Index));
+    return SubQueries[static_cast<std::size_t>(Index)];
+}
+
+void TvnQueryBuilder::GetTabHeaderText(TvnSubQuery* ASubQuery, std::string& ACaption) {
+    ACaption = ASubQuery->GetIsMainQuery() ? std::string("Main") : AbbreviateSQL(ASubQuery->GetSQL());
+    if (OnGetTabHeaderText) OnGetTabHeaderText(this, ASubQuery, ACaption);
 }

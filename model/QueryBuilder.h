@@ -18,7 +18,7 @@ class TSQLDatabaseObject;
 class TvnBaseMetadataProvider;
 class TvnBaseSyntaxProvider;
 class TvnBaseSQLBuilder;
-class TvnQueryBuilderControlOwner;
+class TvnQuery;
 class TvnQueryBuilder;
 class TvnSubQuery;
 
@@ -37,7 +37,7 @@ public:
     // The main query, the root of the model tree, owned; made by the
     // constructor as an empty statement with one empty SELECT. The update
     // bracket of the control is kept balanced with its own.
-    TvnQueryBuilderControlOwner* Query = nullptr;
+    TvnQuery* Query = nullptr;
     // The sub-query whose page is shown; never null.
     TvnSubQuery* CurrentSubQuery = nullptr;
     // Every sub-query of the model, the main query first; they add and remove themselves.
@@ -95,6 +95,11 @@ public:
     // and freed. Nothing happens while no class is registered.
     void AboutEvent(TObject* Sender);
     static inline const TComponentClass* AboutFormClass = nullptr;
+
+    // Shows the add-object dialog the same way, a form of the class the
+    // dialogs register in AddObjectFormClass ("Add Table" of a work area).
+    void ShowAddObjectForm();
+    static inline const TComponentClass* AddObjectFormClass = nullptr;
 
 private:
     TvnBaseSyntaxProvider* FSyntaxProvider = nullptr;

@@ -1,15 +1,22 @@
 #include "model/QueryBuilderControlOwner.h"
 
+#include <algorithm>
+
 #include "dialects/BaseSyntaxProviderComponent.h"
 #include "model/PropertiesEditor.h"
 #include "model/QueryBuilder.h"
 #include "model/QueryBuilderLookup.h"
+#include "model/SubQuery.h"
 
 TvnQueryBuilderControlOwner::TvnQueryBuilderControlOwner(TComponent* AOwner)
     : TComponent(AOwner), QueryBuilder(FindQueryBuilder(this)), UnionSubQuery(FindUnionSubQuery(this)) {}
 
 void TvnQueryBuilderControlOwner::Destroy() {
     if (ControlsCreated) DestroyControl();
+    // A proxy that outlives this object (its tree piece is freed later) must
+    // not reach back into it.
+    for (TvnSubSelectStatementProxy* proxy : SubQueryProxies) proxy->Owner = nullptr;
+    SubQueryProxies.clear();
     inherited::Destroy();
 }
 
@@ -46,7 +53,13 @@ void TvnQueryBuilderControlOwner::DoSQLUpdated() {
     if (auto* owner = dynamic_cast<TvnQueryBuilderControlOwner*>(Owner())) owner->NotifySQLUpdated();
 }
 
-void TvnQueryBuilderControlOwner::LoadSubQueries(TastNode*) {}
+void TvnQueryBuilderControlOwner::LoadSubQueries(TastNode* Node) {
+    if (!Node) return;
+    TInternalSubqueriesLoader loader;
+    loader.Owner = this;
+    loader.RootNode = Node;
+    Node->MoveSubQueryInProxy(&loader, TvnSubSelectStatementProxy::StaticClass());
+}
 
 void TvnQueryBuilderControlOwner::RemoveEvent(TObject*) { Free(); }
 
@@ -194,3 +207,37 @@ void TvnQueryBuilderControlOwner::GetASTChildrenForSubtree(std::vector<TastNode*
 }
 
 void TvnQueryBuilderControlOwner::EditPropsEvent(TObject*) { EditProps(poMainFormCenter); }
+
+void TvnQueryBuilderControlOwner::GetSubqueriesByRootNode(TastNode* Node,
+                                                          std::vector<TvnSubSelectStatementProxy*>& List) {
+    for (TvnSubSelectStatementProxy* proxy : SubQueryProxies)
+        if (proxy->RootNode == Node) List.push_back(proxy);
+}
+
+int TvnQueryBuilderControlOwner::GetSubqueriesByRootNodeCount(TastNode* Node) {
+    std::vector<TvnSubSelectStatementProxy*> list;
+    GetSubqueriesByRootNode(Node, list);
+    return static_cast<int>(list.size());
+}
+
+void TvnQueryBuilderControlOwner::ShowSubQueriesPopup(TPoint Point,
+                                                      const std::vector<TvnSubSelectStatementProxy*>& List) {
+    if (!QueryBuilder) return;
+    QueryBuilder->PopupMenuClear();
+    for (TvnSubSelectStatementProxy* proxy : List) {
+        const std::string caption = proxy->SubQuery ? AbbreviateSQL(proxy->SubQuery->GetSQL()) : std::string();
+        QueryBuilder->PopupMenuAddItem(
+                nullptr, caption, [this](TObject* Sender) { EditSubquery(Sender); }, false, false, true, proxy);
+    }
+    QueryBuilder->PopupMenuCompleted();
+    QueryBuilder->PopupMenuPopup(Point);
+}
+
+void TvnQueryBuilderControlOwner::EditSubquery(TObject* Sender) {
+    auto* item = dynamic_cast<TMenuItem*>(Sender);
+    if (!item || !QueryBuilder) return;
+    auto* proxy = reinterpret_cast<TvnSubSelectStatementProxy*>(item->Tag());
+    // Only a proxy that is still listed here is followed: the tag is a plain pointer.
+    if (std::find(SubQueryProxies.begin(), SubQueryProxies.end(), proxy) == SubQueryProxies.end()) return;
+    if (proxy->SubQuery) QueryBuilder->SetActiveSubquery(proxy->SubQuery);
+}

@@ -94,6 +94,18 @@ public:
     // once; the count drops also when the delivery raises.
     void EndUpdate();
     bool GetIsUpdating() const { return UpdateCount > 0; }
+    // Runs Work inside BeginUpdate/EndUpdate; EndUpdate runs also when Work raises.
+    template <class F>
+    void WithUpdate(F&& Work) {
+        BeginUpdate();
+        try {
+            Work();
+        } catch (...) {
+            EndUpdate();
+            throw;
+        }
+        EndUpdate();
+    }
     // Delivers the change at once, or holds it until the outermost EndUpdate.
     void NotifySQLUpdated();
 

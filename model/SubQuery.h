@@ -10,7 +10,13 @@
 #include "ast/Statements.h"
 #include "model/QueryBase.h"
 
+class TvnSubSelectStatementProxy;
 class TvnUnionSubQuery;
+
+// Raises, naming what is refused, when the model cannot hold Statement (the
+// first source of a join chain with an ON condition); checks the whole tree,
+// sub-queries included, before anything is loaded.
+void CheckStatementLoadable(TSQLSubSelectStatement* Statement);
 
 class TvnSubQuery : public TvnUnionGroup {
     VN_CLASS(TvnSubQuery, TvnUnionGroup)
@@ -24,15 +30,22 @@ public:
     TvnUnionSubQuery* ActiveUnionSubQuery = nullptr;
     // Every member of the tree, in statement order.
     std::vector<TvnUnionSubQuery*> UnionSubQueries;
+    // The proxy node that owns this sub-query; null for the main query. Each
+    // side tells the other when it goes first, so neither frees twice.
+    TvnSubSelectStatementProxy* Proxy = nullptr;
 
     virtual bool GetIsSubQuery() { return true; }
     bool GetIsMainQuery() { return !GetIsSubQuery(); }
 
     // Takes ownership of Statement: its union members and groups load into
-    // the tree, its ORDER BY into the first member's sorting.
+    // the tree, its ORDER BY into the first member's sorting. A statement the
+    // model cannot hold is refused (and freed) before anything changes.
     void LoadFromAST(TSQLSubQueryExpression* Statement) override;
     // A new statement, owned by the caller, that does not depend on the model.
     TastNode* GetASTTree() override;
+    // The statement as the model holds it, owned by the caller; its names may
+    // still refer to the model's FROM sources (for trees built into a larger one).
+    TSQLSubSelectStatement* BuildTree();
     // The statement on one line.
     std::string GetSQL();
     TSQLSubSelectStatement* GetASTSubQuery() const;

@@ -5,6 +5,7 @@
 
 #include "ModelTestSupport.h"
 #include "model/QueryBuilder.h"
+#include "model/SubQuery.h"
 
 namespace {
 
@@ -22,8 +23,7 @@ class ControlLifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Builder = TvnQueryBuilder::Create(nullptr);
-        Root = TTestModelNode::Create(Builder);
-        Builder->Query = Root;
+        Root = TTestModelNode::Create(Builder->Query);
         First = TTestModelNode::Create(Root);
         Second = TTestModelNode::Create(Root);
         Grandchild = TTestModelNode::Create(First);

@@ -4,8 +4,7 @@ void FromClauseTest::SetUp() {
     Builder = TvnQueryBuilder::Create(nullptr);
     Provider = TvnSQL92SyntaxProvider::Create(Builder);
     Builder->SetSyntaxProvider(Provider);
-    Root = TTestModelNode::Create(Builder);
-    Builder->Query = Root;
+    Root = TTestModelNode::Create(Builder->Query);
 }
 
 void FromClauseTest::TearDown() { FreeAndNil(Builder); }

@@ -11,6 +11,7 @@
 #include "model/Datasource.h"
 #include "model/DatasourceGroup.h"
 #include "model/QueryBuilder.h"
+#include "model/SubQuery.h"
 
 class FromClauseTest : public ::testing::Test {
 protected:

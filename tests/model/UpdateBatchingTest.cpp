@@ -6,6 +6,7 @@
 
 #include "ModelTestSupport.h"
 #include "model/QueryBuilder.h"
+#include "model/SubQuery.h"
 
 namespace {
 
@@ -13,8 +14,7 @@ class UpdateBatchingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Builder = TvnQueryBuilder::Create(nullptr);
-        Root = TTestModelNode::Create(Builder);
-        Builder->Query = Root;
+        Root = TTestModelNode::Create(Builder->Query);
         Child = TTestModelNode::Create(Root);
         Grandchild = TTestModelNode::Create(Child);
     }
@@ -59,17 +59,18 @@ TEST_F(UpdateBatchingTest, AnUpdatingParentHoldsItsChildrensChanges) {
     EXPECT_EQ(Root->Notices, 1);
 }
 
-TEST_F(UpdateBatchingTest, TheMainControlsBracketHoldsTheRoot) {
+TEST_F(UpdateBatchingTest, TheMainControlsBracketHoldsTheMainQuery) {
     Builder->BeginUpdate();
     Builder->BeginUpdate();
     Grandchild->NotifySQLUpdated();
     Builder->EndUpdate();
     EXPECT_TRUE(Builder->GetIsUpdating());
-    EXPECT_EQ(Root->Notices, 0);
+    EXPECT_EQ(Root->Notices, 1);
+    EXPECT_TRUE(Builder->Query->SQLUpdatePending);
     Builder->EndUpdate();
     EXPECT_FALSE(Builder->GetIsUpdating());
-    EXPECT_FALSE(Root->GetIsUpdating());
-    EXPECT_EQ(Root->Notices, 1);
+    EXPECT_FALSE(Builder->Query->GetIsUpdating());
+    EXPECT_FALSE(Builder->Query->SQLUpdatePending);
 }
 
 TEST_F(UpdateBatchingTest, AFailingDeliveryLeavesTheObjectNotUpdating) {

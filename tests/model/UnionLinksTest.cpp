@@ -1,0 +1,117 @@
+// A SELECT block's own FROM operations: tables added by name, links drawn
+// between two fields, and the removal of a datasource through the block.
+#include <gtest/gtest.h>
+
+#include "QueryModelFixture.h"
+#include "ast/Statements.h"
+#include "model/Datasource.h"
+#include "model/DatasourceGroup.h"
+#include "model/Link.h"
+
+namespace {
+
+TEST_F(QueryModelTest, TablesAddedByNamePrintTheirNamesSafely) {
+    TvnUnionSubQuery* member = Member(0);
+    TvnDataSourceObject* orders = member->AddObject("orders", "o");
+    TvnDataSourceObject* keyword = member->AddObject("order", "");
+    TvnDataSourceObject* quoted = member->AddObject("my \"odd\" table", "x\"; DROP TABLE t; --");
+    ASSERT_NE(orders, nullptr);
+    EXPECT_EQ(member->FromClause->GetCount(), 3);
+    EXPECT_EQ(orders->GetCaption(), "o");
+    EXPECT_EQ(keyword->GetCaption(), "order");
+    EXPECT_EQ(keyword->GetJoinKind(), nullptr);
+    EXPECT_EQ(orders->FromSource->Data, orders);
+    const std::string text = Generated();
+    EXPECT_NE(text.find("\"order\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"my \"\"odd\"\" table\""), std::string::npos) << text;
+    // What the model writes is read back as the same three sources.
+    Load(text);
+    EXPECT_EQ(Member(0)->FromClause->GetCount(), 3);
+    EXPECT_EQ(Generated(), text);
+    (void)quoted;
+}
+
+TEST_F(QueryModelTest, AddingTablesWithoutASyntaxProviderDoesNothing) {
+    Builder->SetSyntaxProvider(nullptr);
+    EXPECT_EQ(Member(0)->AddObject("orders", ""), nullptr);
+    EXPECT_EQ(Member(0)->FromClause->GetCount(), 0);
+}
+
+TEST_F(QueryModelTest, ALinkGoesOnTheLaterItemWithTheDraggedFieldFirst) {
+    Load("SELECT * FROM a, b, (c CROSS JOIN d)");
+    TvnFromClause* from = Member(0)->FromClause;
+    TvnDatasourceBase* a = from->GetItems(0);
+    TvnDatasourceBase* b = from->GetItems(1);
+    auto* group = static_cast<TvnDatasourceGroup*>(from->GetItems(2));
+    TvnDatasourceBase* c = group->GetItems(0);
+    TvnDatasourceBase* d = group->GetItems(1);
+
+    // Dragged from the later b onto the earlier a: on b, b's field on the left.
+    TvnLink* ba = Member(0)->AddLink(b, "x", a, "y");
+    EXPECT_EQ(ba->OwnerDatasource, b);
+    EXPECT_EQ(ba->LeftDatasource, b);
+    ASSERT_NE(b->GetJoinKind(), nullptr);  // the comma join became an inner join
+    EXPECT_EQ(b->GetJoinKind()->ClassName(), "TSQLJoinKindInner");
+    // Into a bracketed group: the group is the later member of the FROM clause.
+    TvnLink* ad = Member(0)->AddLink(a, "k", d, "k");
+    EXPECT_EQ(ad->OwnerDatasource, group);
+    // Inside the group: on d, whose cross join becomes inner.
+    Member(0)->AddLink(c, "i", d, "i");
+    EXPECT_EQ(d->GetJoinKind()->ClassName(), "TSQLJoinKindInner");
+    EXPECT_EQ(Generated(), Parsed("SELECT * FROM a INNER JOIN b ON b.x = a.y INNER JOIN (c INNER JOIN d ON c.i = d.i) "
+                                  "ON a.k = d.k"));
+
+    // Links are found in their direction only.
+    EXPECT_EQ(Member(0)->FindLink(b, "X", a, "y"), ba);
+    EXPECT_EQ(Member(0)->FindLink(a, "y", b, "x"), nullptr);
+
+    // Removing the last link by hand leaves a cross join.
+    ba->Free();
+    EXPECT_EQ(b->GetJoinKind()->ClassName(), "TSQLJoinKindCross");
+}
+
+TEST_F(QueryModelTest, ADatasourceLinkedWithItselfNeverStartsAChainWithOn) {
+    Load("SELECT * FROM a, b");
+    TvnFromClause* from = Member(0)->FromClause;
+    TvnDatasourceBase* a = from->GetItems(0);
+    TvnDatasourceBase* b = from->GetItems(1);
+    try {
+        Member(0)->AddLink(a, "x", a, "y");
+        ADD_FAILURE() << "no refusal";
+    } catch (const Exception& e) {
+        EXPECT_NE(e.Message().find("first datasource"), std::string::npos) << e.Message();
+    }
+    EXPECT_EQ(a->GetJoinsCount(), 0);
+    EXPECT_EQ(Generated(), Parsed("SELECT * FROM a, b"));
+    // Later in the chain the condition is valid SQL.
+    Member(0)->AddLink(b, "x", b, "y");
+    EXPECT_EQ(Generated(), Parsed("SELECT * FROM a INNER JOIN b ON b.x = b.y"));
+    Load(Generated());
+    EXPECT_EQ(Generated(), Parsed("SELECT * FROM a INNER JOIN b ON b.x = b.y"));
+}
+
+TEST_F(QueryModelTest, RemovingADatasourceThroughItsSelectKeepsValidSql) {
+    struct Case {
+        const char* SQL;
+        int Item;  // index in the FROM clause of the datasource removed
+        const char* Expected;
+    };
+    const Case cases[] = {
+            {"SELECT * FROM a JOIN b ON a.i = b.i", 0, "SELECT * FROM b"},
+            {"SELECT * FROM a JOIN b ON a.i = b.i", 1, "SELECT * FROM a"},
+            {"SELECT * FROM a JOIN b ON a.i = b.i JOIN c ON c.k = a.k AND c.j = b.j", 1,
+             "SELECT * FROM a JOIN c ON c.k = a.k"},
+            // A condition between whole items that does not name the removed
+            // datasource moves to the item now before.
+            {"SELECT * FROM a JOIN c ON c.id = a.id LEFT JOIN b ON b.aid = a.id AND b.type = 1", 1,
+             "SELECT * FROM a LEFT JOIN b ON b.aid = a.id AND b.type = 1"},
+    };
+    for (const Case& c : cases) {
+        Load(c.SQL);
+        Member(0)->FromClause->GetItems(c.Item)->Free();
+        EXPECT_EQ(Generated(), Parsed(c.Expected)) << c.SQL;
+        Load(Generated());  // what is left reads back
+    }
+}
+
+}  // namespace
