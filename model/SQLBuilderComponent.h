@@ -2,13 +2,15 @@
 // A component that follows one main control and delivers its query as
 // formatted SQL text after every change. It keeps a copy of the query's tree
 // from the last change and prints it with the text builder its class names.
+// A detached component (null assigned, or its control destroyed) holds no
+// copy and delivers the empty string until it is attached again.
 #include <string>
 
 #include "platform/core/Classes.h"
 #include "platform/ui/ControlTypes.h"
 
+class TastNode;
 class TSQLBuilder;
-class TSQLSubSelectStatement;
 class TStringStream;
 class TvnQueryBuilder;
 
@@ -21,11 +23,13 @@ public:
     void Destroy() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
-    // The class of the text builder this component prints with.
+    // The class of the text builder this component prints with; it must be
+    // a builder that writes into a stream (TSQLBuilderStream or a descendant).
     virtual const ClassRef* SQLBuilderClass() = 0;
 
     TvnQueryBuilder* QueryBuilder() const { return FQueryBuilder; }
-    // Attaches to Value (leaving the previous control) and refreshes once.
+    // Attaches to Value (leaving the previous control) and refreshes once;
+    // null detaches and drops the copy.
     void SetQueryBuilder(TvnQueryBuilder* Value);
     // Takes a fresh copy of the query, then fires OnSQLUpdated.
     void SQLUpdated();
@@ -35,8 +39,11 @@ public:
     TNotifyHandler OnSQLUpdated;
 
 private:
-    TStringStream* FStream = nullptr;              // owned
-    TSQLBuilder* FBuilder = nullptr;               // owned
-    TvnQueryBuilder* FQueryBuilder = nullptr;      // not owned, watched
-    TSQLSubSelectStatement* FQueryTree = nullptr;  // owned
+    void DropQueryTree();
+
+    TStringStream* FStream = nullptr;          // owned
+    TSQLBuilder* FBuilder = nullptr;           // owned, writes into FStream
+    TvnQueryBuilder* FQueryBuilder = nullptr;  // not owned, watched
+    // The statement as of the last refresh, owned; null while detached.
+    TastNode* FQueryTree = nullptr;
 };

@@ -8,8 +8,11 @@
 
 #include "parser/ParseProtocol.h"
 
+class EvnSQLError;
 class TastNode;
 class TastSyntaxProvider;
+class TComponent;
+class TvnBaseMetadataProvider;
 struct VnqbCommand;
 
 // Exit statuses.
@@ -37,10 +40,17 @@ struct ParseTarget {
 // "criteria", "object", "select-item"); raises UsageError otherwise.
 ParseTarget ParseTargetNamed(const std::string& name);
 
+// Prints "line L, col C: MESSAGE at 'TOKEN'" to standard error.
+void ReportSyntaxError(const EvnSQLError& error);
+
 // Parses text as target with the SQL-92 dialect of provider. On a syntax
 // error prints "line L, col C: MESSAGE at 'TOKEN'" to standard error and
 // returns null. The caller owns the tree.
 TastNode* ParseForCommand(TastSyntaxProvider* provider, const std::string& text, const ParseTarget& target);
+
+// A metadata provider owned by owner, over an ODBC connection string (useOdbc)
+// or a SQLite database file; the connection opens when the provider is first asked.
+TvnBaseMetadataProvider* OpenMetadataProvider(TComponent* owner, bool useOdbc, const std::string& source);
 
 // Splits args into options (with their values) and at most one file name;
 // valueOptions take the next argument as value, flagOptions none.

@@ -8,13 +8,10 @@
 
 #include "apps/vnqb/Command.h"
 #include "apps/vnqb/CommandSupport.h"
+#include "ast/MetadataProvider.h"
 #include "ast/Names.h"
 #include "ast/Node.h"
-#include "metadata/ADOMetadataProvider.h"
-#include "metadata/BDEMetadataProvider.h"
 #include "metadata/MetadataRelation.h"
-#include "platform/db/ADODB.h"
-#include "platform/db/DBTables.h"
 
 namespace {
 
@@ -77,20 +74,7 @@ int RunMeta(const std::vector<std::string>& args) {
     const MetaRequest request = ReadRequest(args);
     // The components live under one owner that frees them all.
     const std::unique_ptr<TComponent, FreeObject> owner(TComponent::Create(nullptr));
-    TvnBaseMetadataProvider* provider = nullptr;
-    if (request.UseOdbc) {
-        auto* connection = TADOConnection::Create(owner.get());
-        connection->SetConnectionString(request.Source);
-        auto* ado = TvnADOMetadataProvider::Create(owner.get());
-        ado->SetConnection(connection);
-        provider = ado;
-    } else {
-        auto* database = TDatabase::Create(owner.get());
-        database->SetDatabaseName(request.Source);
-        auto* bde = TvnBDEMetadataProvider::Create(owner.get());
-        bde->SetConnection(database);
-        provider = bde;
-    }
+    TvnBaseMetadataProvider* provider = OpenMetadataProvider(owner.get(), request.UseOdbc, request.Source);
 
     const std::string& what = request.Words[0];
     if (what == "relations") {

@@ -1,13 +1,13 @@
 #include "SelectListFixture.h"
 
 #include "ast/Statements.h"
+#include "model/SubQuery.h"
 
 void SelectListTest::SetUp() {
     Builder = TvnQueryBuilder::Create(nullptr);
     Provider = TvnSQL92SyntaxProvider::Create(Builder);
     Builder->SetSyntaxProvider(Provider);
-    Root = TTestModelNode::Create(Builder);
-    Builder->Query = Root;
+    Root = TTestModelNode::Create(Builder->Query);
     List = TvnSelectList::Create(Root);
 }
 

@@ -20,12 +20,14 @@ TEST_F(QueryModelTest, SubQueriesInEveryPlaceLoadAndRegenerate) {
     const Case cases[] = {
             {"SELECT (SELECT MAX(x) FROM u) AS m FROM t", 1},
             {"SELECT a FROM t WHERE a IN (SELECT b FROM u)", 1},
-            {"SELECT a FROM t WHERE EXISTS (SELECT 1 FROM u WHERE u.k = t.k)", 1},
+            // A predicate without a left operand is held twice, as its row's
+            // expression and as that row's criterion, so its sub-query too.
+            {"SELECT a FROM t WHERE EXISTS (SELECT 1 FROM u WHERE u.k = t.k)", 2},
             {"SELECT a FROM t WHERE a > ALL (SELECT b FROM u)", 1},
             {"SELECT q.x FROM (SELECT x FROM u) q", 1},
             {"SELECT t.a FROM t JOIN u ON u.k = t.k AND u.v IN (SELECT v FROM w)", 1},
             {"SELECT q.x FROM (SELECT x FROM (SELECT x FROM (SELECT 1 AS x) r) s) q", 3},
-            {"SELECT a FROM t WHERE a IN (SELECT b FROM u UNION SELECT c FROM v) AND EXISTS (SELECT 1)", 2},
+            {"SELECT a FROM t WHERE a IN (SELECT b FROM u UNION SELECT c FROM v) AND EXISTS (SELECT 1)", 3},
             {"SELECT a FROM t UNION SELECT (SELECT 1) FROM u", 1},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,4 @@
+#pragma once
+// The plain-text SQL builder component.
+
+#include "model/SQLBuilderPlainText.h"
