@@ -137,6 +137,8 @@ private:
     // A criteria cell's text as a new left-open condition; raises with the
     // parser's message when it is no condition.
     TSQLExpressionItem* ParseCriterion(const std::string& Text);
+    // Binds the names of Node to the FROM sources visible in the union member.
+    void BindNames(TastNode* Node);
     void RefreshFields(TastNode* Node);
     void RemoveFromSortList();
     void SetExpressionNode(TastNode* Node);
