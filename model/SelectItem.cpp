@@ -165,16 +165,6 @@ TastNode* TvnSelectItem::ParseExpressionText(const std::string& Text) {
     throw Exception(message);
 }
 
-void TvnSelectItem::SetExpressionNode(TastNode* Node) {
-    ExpressionNode = Node;
-    CalcColumnAndDatasource();
-    CheckItemProperties();
-    if (ExpressionNode) {
-        RefreshFields(ExpressionNode);
-        LoadSubQueries(ExpressionNode);
-    }
-}
-
 void TvnSelectItem::SetExpression(const std::string& Text) {
     if (IsFilling()) return;
     const std::string text = Trim(Text);
@@ -204,7 +194,13 @@ void TvnSelectItem::SetExpression(const std::string& Text) {
                 Conditions.clear();
             }
         }
-        SetExpressionNode(parsed);
+        ExpressionNode = parsed;
+        CalcColumnAndDatasource();
+        CheckItemProperties();
+        if (ExpressionNode) {
+            RefreshFields(ExpressionNode);
+            LoadSubQueries(ExpressionNode);
+        }
         // A row of an aggregate kind whose expression no longer is that aggregate
         // takes the kind its expression calls for.
         if ((GroupByType == gtAggregate || GroupByType == gtAggregateStar) && CalcGroupByType() != GroupByType)

@@ -141,7 +141,6 @@ private:
     void BindNames(TastNode* Node);
     void RefreshFields(TastNode* Node);
     void RemoveFromSortList();
-    void SetExpressionNode(TastNode* Node);
     // The aggregate reshaping of a new grouping kind (Name upper-cased, without " DISTINCT").
     void ReshapeForGrouping(TvnQueryBuilderGroupByType NewKind, const std::string& Name, bool Distinct);
 };

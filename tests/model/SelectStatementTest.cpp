@@ -67,6 +67,20 @@ TEST_F(QueryModelTest, TypedNamesBindToTheTablesOfTheSelect) {
     EXPECT_EQ(Generated(), Parsed("SELECT x.id, x.total * 2 FROM orders x WHERE x.total * 2 > x.id"));
 }
 
+TEST_F(QueryModelTest, AnAggregateRowTakesASubQueryAsItsArgument) {
+    Load("SELECT SUM(x) FROM t");
+    TvnSelectItem* row = Member(0)->SelectList->GetItems(0);
+    row->SetExpression("(SELECT MAX(y) FROM u)");
+    EXPECT_EQ(Generated(), Parsed("SELECT SUM((SELECT MAX(y) FROM u)) FROM t"));
+    EXPECT_EQ(Builder->GetSubQueriesCount(), 2);
+    row->SetGroupByTypeName("Max");
+    EXPECT_EQ(Generated(), Parsed("SELECT Max((SELECT MAX(y) FROM u)) FROM t"));
+    EXPECT_EQ(Builder->GetSubQueriesCount(), 2);
+    row->SetExpression("x + 1");
+    EXPECT_EQ(Generated(), Parsed("SELECT Max(x + 1) FROM t"));
+    EXPECT_EQ(Builder->GetSubQueriesCount(), 1);
+}
+
 TEST_F(QueryModelTest, RemovingATableRemovesTheRowsThatOnlyItUses) {
     Load("SELECT t.a, u.b, t.a + u.b AS s FROM t, u WHERE t.a = 1 AND u.b > 2");
     Member(0)->FromClause->GetItems(0)->Free();
