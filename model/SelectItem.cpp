@@ -11,6 +11,7 @@
 #include "model/Datasource.h"
 #include "model/QueryBuilder.h"
 #include "model/SelectList.h"
+#include "model/UnionSubQuery.h"
 #include "platform/core/StringList.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/Menus.h"
@@ -22,17 +23,12 @@ TvnSelectItem::TvnSelectItem(TComponent* AOwner)
 
 void TvnSelectItem::Destroy() {
     if (SelectList && !SelectList->IsDestroying()) {
-        SelectList->BeginUpdate();
-        try {
+        SelectList->WithUpdate([&] {
             auto& items = SelectList->Items;
             items.erase(std::remove(items.begin(), items.end(), this), items.end());
             RemoveFromSortList();
             SelectList->NotifySQLUpdated();
-        } catch (...) {
-            SelectList->EndUpdate();
-            throw;
-        }
-        SelectList->EndUpdate();
+        });
     }
     FreeNode(ExpressionNode);
     ExpressionNode = nullptr;
@@ -58,6 +54,14 @@ TSQLExpressionItem* TvnSelectItem::GetExpressionItem() const {
 bool TvnSelectItem::IsFilling() const { return SelectList && SelectList->Filling; }
 
 bool TvnSelectItem::IsAllColumns() const { return Is<TSQLSelectItem>(ExpressionNode); }
+
+void TvnSelectItem::BindNames(TastNode* Node) {
+    std::vector<TSQLFromSource*> sources;
+    if (UnionSubQuery) UnionSubQuery->GetDatasourcesBottomUp(sources);
+    TSQLFromSourceScope scope;
+    scope.OpenLevel(sources);
+    Node->FixupObjects(scope);
+}
 
 void TvnSelectItem::RefreshFields(TastNode* Node) {
     if (TvnBaseMetadataProvider* metadata = QueryBuilder ? QueryBuilder->MetadataProvider() : nullptr)
@@ -161,16 +165,6 @@ TastNode* TvnSelectItem::ParseExpressionText(const std::string& Text) {
     throw Exception(message);
 }
 
-void TvnSelectItem::SetExpressionNode(TastNode* Node) {
-    ExpressionNode = Node;
-    CalcColumnAndDatasource();
-    CheckItemProperties();
-    if (ExpressionNode) {
-        RefreshFields(ExpressionNode);
-        LoadSubQueries(ExpressionNode);
-    }
-}
-
 void TvnSelectItem::SetExpression(const std::string& Text) {
     if (IsFilling()) return;
     const std::string text = Trim(Text);
@@ -181,14 +175,14 @@ void TvnSelectItem::SetExpression(const std::string& Text) {
     // The cell shows the argument of the aggregate the grouping cell names.
     auto* shownAggregate = dynamic_cast<TSQLExpressionAggregate1Param*>(ExpressionNode);
     if (GroupByType != gtAggregate || CalcGroupByType() != gtAggregate) shownAggregate = nullptr;
-    BeginUpdate();
-    try {
+    WithUpdate([&] {
         TastNode* old = ExpressionNode;
         ExpressionNode = nullptr;
         if (!parsed) {
             Clear();
         } else {
             parsed->SimplifyTree();
+            BindNames(parsed);
             if (shownAggregate && Is<TSQLExpressionItem>(parsed)) {
                 // The text replaces the argument; the aggregate stays.
                 FreeNode(shownAggregate->Param);
@@ -200,25 +194,26 @@ void TvnSelectItem::SetExpression(const std::string& Text) {
                 Conditions.clear();
             }
         }
-        SetExpressionNode(parsed);
+        ExpressionNode = parsed;
+        CalcColumnAndDatasource();
+        CheckItemProperties();
+        if (ExpressionNode) {
+            RefreshFields(ExpressionNode);
+            LoadSubQueries(ExpressionNode);
+        }
         // A row of an aggregate kind whose expression no longer is that aggregate
         // takes the kind its expression calls for.
         if ((GroupByType == gtAggregate || GroupByType == gtAggregateStar) && CalcGroupByType() != GroupByType)
             GroupByType = CalcGroupByType();
         NotifySQLUpdated();
         FreeNode(old);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    });
 }
 
 void TvnSelectItem::SetFieldExpression(TvnDatasource* Datasource, const std::string& FieldName) {
     TastSyntaxProvider* provider = TreeProvider();
     TSQLFromSource* source = Datasource ? Datasource->FromSource : nullptr;
-    BeginUpdate();
-    try {
+    WithUpdate([&] {
         if (!FieldName.empty()) {
             auto* column = TSQLExpressionColumn::Create(provider);
             column->Column = TSQLObjectColumn::Create(provider);
@@ -235,11 +230,7 @@ void TvnSelectItem::SetFieldExpression(TvnDatasource* Datasource, const std::str
             LoadFromAST(allColumns);
         }
         NotifySQLUpdated();
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    });
 }
 
 bool TvnSelectItem::LoadFromAST(TastNode* Node) {
@@ -354,8 +345,7 @@ std::string TvnSelectItem::GetSortOrderName() {
 void TvnSelectItem::SetSortOrderName(const std::string& Text) {
     if (IsFilling()) return;
     const std::string text = Trim(Text);
-    BeginUpdate();
-    try {
+    WithUpdate([&] {
         if (text.empty()) {
             SetSortType(stNone);
         } else {
@@ -370,11 +360,7 @@ void TvnSelectItem::SetSortOrderName(const std::string& Text) {
                 }
             }
         }
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    });
 }
 
 TSQLOrderByItem* TvnSelectItem::GetOrderByItem() {
@@ -413,8 +399,7 @@ void TvnSelectItem::Clear() {
 }
 
 void TvnSelectItem::CheckItemProperties() {
-    BeginUpdate();
-    try {
+    WithUpdate([&] {
         if (AliasNode && !IsSupportsAlias()) {
             FreeNode(AliasNode);
             AliasNode = nullptr;
@@ -434,11 +419,7 @@ void TvnSelectItem::CheckItemProperties() {
             Conditions.clear();
             NotifySQLUpdated();
         }
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    });
 }
 
 // ---- datasource removal and menu ---------------------------------------------------------------

@@ -137,9 +137,10 @@ private:
     // A criteria cell's text as a new left-open condition; raises with the
     // parser's message when it is no condition.
     TSQLExpressionItem* ParseCriterion(const std::string& Text);
+    // Binds the names of Node to the FROM sources visible in the union member.
+    void BindNames(TastNode* Node);
     void RefreshFields(TastNode* Node);
     void RemoveFromSortList();
-    void SetExpressionNode(TastNode* Node);
     // The aggregate reshaping of a new grouping kind (Name upper-cased, without " DISTINCT").
     void ReshapeForGrouping(TvnQueryBuilderGroupByType NewKind, const std::string& Name, bool Distinct);
 };

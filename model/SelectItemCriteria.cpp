@@ -28,7 +28,13 @@ TSQLExpressionItem* TvnSelectItem::ParseCriterion(const std::string& Text) {
     TStringList errors;
     TSQLExpressionItem* condition = SimplifyLogicalExpression(component->ParseLogicalExpression(Text, &errors, false));
     if (!condition) throw Exception(errors.Count() > 0 ? errors.Get(0) : std::string("Bad logical expression"));
-    condition->RemoveLExpression(expression);
+    try {
+        BindNames(condition);
+        condition->RemoveLExpression(expression);
+    } catch (...) {
+        FreeNode(condition);
+        throw;
+    }
     return condition;
 }
 
@@ -40,8 +46,7 @@ void TvnSelectItem::SetCondition(int Index, const std::string& Text) {
     if (text == GetCondition(Index)) return;
     // Read before anything changes, so a text that is no condition leaves the cell as it is.
     TSQLExpressionItem* condition = text.empty() ? nullptr : ParseCriterion(text);
-    BeginUpdate();
-    try {
+    WithUpdate([&] {
         const auto index = static_cast<std::size_t>(Index);
         if (condition && index >= Conditions.size()) Conditions.resize(index + 1, nullptr);
         if (index < Conditions.size()) {
@@ -55,11 +60,7 @@ void TvnSelectItem::SetCondition(int Index, const std::string& Text) {
         }
         ShrinkConditionsList();
         NotifySQLUpdated();
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    });
 }
 
 void TvnSelectItem::AddCondition(int Index, TSQLExpressionItem* Condition) {

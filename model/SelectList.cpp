@@ -8,6 +8,7 @@
 #include "model/Datasource.h"
 #include "model/DatasourceGroup.h"
 #include "model/QueryBuilder.h"
+#include "model/UnionSubQuery.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Strings.h"
 
@@ -47,16 +48,11 @@ TvnSelectItem* TvnSelectList::AddEmptyRow() {
 
 TvnSelectItem* TvnSelectList::InsertEmptyRow(int Index) {
     if (Index < 0 || Index > GetCount()) throw EListError(Format("List index out of bounds (%d)", Index));
-    BeginUpdate();
     TvnSelectItem* item = nullptr;
-    try {
+    WithUpdate([&] {
         item = AddEmptyRow();
         Move(GetCount() - 1, Index);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    });
     return item;
 }
 
@@ -74,15 +70,10 @@ void TvnSelectList::Move(int From, int To) {
 }
 
 void TvnSelectList::Clear() {
-    BeginUpdate();
-    try {
+    WithUpdate([&] {
         for (auto it = Items.rbegin(); it != Items.rend(); ++it) (*it)->Clear();
         NotifySQLUpdated();
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    });
 }
 
 TvnSelectItem* TvnSelectList::TrailingOrNewRow() {
@@ -91,58 +82,38 @@ TvnSelectItem* TvnSelectList::TrailingOrNewRow() {
 }
 
 TvnSelectItem* TvnSelectList::AddField(TvnDatasource* Datasource, const std::string& FieldName) {
-    BeginUpdate();
     TvnSelectItem* item = nullptr;
-    try {
+    WithUpdate([&] {
         item = TrailingOrNewRow();
         item->SetFieldExpression(Datasource, FieldName);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    });
     return item;
 }
 
 TvnSelectItem* TvnSelectList::InsertField(int Index, TvnDatasource* Datasource, const std::string& FieldName) {
-    BeginUpdate();
     TvnSelectItem* item = nullptr;
-    try {
+    WithUpdate([&] {
         item = InsertEmptyRow(Index);
         item->SetFieldExpression(Datasource, FieldName);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    });
     return item;
 }
 
 TvnSelectItem* TvnSelectList::AddExpression(const std::string& Text) {
-    BeginUpdate();
     TvnSelectItem* item = nullptr;
-    try {
+    WithUpdate([&] {
         item = TrailingOrNewRow();
         item->SetExpression(Text);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    });
     return item;
 }
 
 TvnSelectItem* TvnSelectList::InsertExpression(int Index, const std::string& Text) {
-    BeginUpdate();
     TvnSelectItem* item = nullptr;
-    try {
+    WithUpdate([&] {
         item = InsertEmptyRow(Index);
         item->SetExpression(Text);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    });
     return item;
 }
 
@@ -157,8 +128,7 @@ TvnSelectItem* TvnSelectList::FindField(TvnDatasource* Datasource, const std::st
 void TvnSelectList::RemoveFields(TvnDatasource* Datasource, const std::string& FieldName) {
     TSQLFromSource* source = Datasource ? Datasource->FromSource : nullptr;
     const std::string name = AnsiUpperCase(FieldName);
-    BeginUpdate();
-    try {
+    WithUpdate([&] {
         std::vector<TvnSelectItem*> emptied;
         // The rows of that field are collected first: emptying a row changes
         // what the loop would look at.
@@ -183,11 +153,7 @@ void TvnSelectList::RemoveFields(TvnDatasource* Datasource, const std::string& F
                 if (index < last) Move(index, last);
             }
         }
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    });
 }
 
 // ---- building the clauses -----------------------------------------------------------------
@@ -291,6 +257,7 @@ void TvnSelectList::DoSQLUpdated() {
     }
     --UpdateCount;
     SQLUpdatePending = pending;
+    if (UnionSubQuery && UnionSubQuery->FromClause) UnionSubQuery->FromClause->UpdateChecks();
     inherited::DoSQLUpdated();
 }
 

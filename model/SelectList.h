@@ -73,7 +73,8 @@ public:
     TSQLGroupByList* GetGroupByTree();
     TSQLOrderByClause* GetOrderByClause();
 
-    // Keeps exactly one empty row at the end, then passes the change up.
+    // Keeps exactly one empty row at the end, refreshes the check marks of
+    // the datasource windows, then passes the change up.
     void DoSQLUpdated() override;
     void GetASTChildren(std::vector<TastNode*>& List) override;
 

@@ -13,8 +13,7 @@ const TvnQueryBuilderGroupByTypes EveryKind{gtExpression, gtGroupBy, gtHaving, g
 }  // namespace
 
 void TvnSelectList::LoadSelectListFromAST(TSQLSelectItems* SelectItems) {
-    BeginUpdate();
-    try {
+    WithUpdate([&] {
         if (!SelectItems) SelectItems = TSQLSelectItems::Create(TreeProvider());
         if (SelectItems != SelectItemsNode) FreeNode(SelectItemsNode);
         SelectItemsNode = SelectItems;
@@ -25,11 +24,7 @@ void TvnSelectList::LoadSelectListFromAST(TSQLSelectItems* SelectItems) {
             if (Items[static_cast<std::size_t>(i)]->LoadFromAST(node)) FreeNode(node);
         }
         NotifySQLUpdated();
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    });
 }
 
 TvnSelectItem* TvnSelectList::FindOrAddSelectItem(TSQLExpressionItem* Expression, TvnQueryBuilderGroupByTypes Kinds,
@@ -70,8 +65,7 @@ void TvnSelectList::AddConditionToColumn(TSQLExpressionItem* X, int Column, TvnQ
 bool TvnSelectList::LoadConditionFromAST(TSQLExpressionItem* Condition, TvnQueryBuilderGroupByType Kind) {
     if (!Condition) return false;
     bool leftOver = false;
-    BeginUpdate();
-    try {
+    WithUpdate([&] {
         // Reshaping may free Condition and return other nodes.
         TSQLExpressionItem* prepared = PrepareLogicalExpressionForLoading(Condition);
         TSQLExpressionItem* core = CoreOfExpression(prepared);
@@ -102,17 +96,12 @@ bool TvnSelectList::LoadConditionFromAST(TSQLExpressionItem* Condition, TvnQuery
             FreeNode(prepared);
         }
         NotifySQLUpdated();
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    });
     return leftOver;
 }
 
 void TvnSelectList::LoadGroupByListFromAST(TSQLGroupByList* GroupByList) {
-    BeginUpdate();
-    try {
+    WithUpdate([&] {
         if (!GroupByList) GroupByList = TSQLGroupByList::Create(TreeProvider());
         if (GroupByList != GroupByNode) FreeNode(GroupByNode);
         GroupByNode = GroupByList;
@@ -122,17 +111,12 @@ void TvnSelectList::LoadGroupByListFromAST(TSQLGroupByList* GroupByList) {
         // The rows hold their own copies.
         GroupByList->Clear();
         NotifySQLUpdated();
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    });
 }
 
 void TvnSelectList::LoadOrderByListFromAST(TSQLOrderByClause* OrderByClause) {
     if (!OrderByClause) return;
-    BeginUpdate();
-    try {
+    WithUpdate([&] {
         for (int i = 0; i < OrderByClause->GetCount(); ++i) {
             TSQLOrderByItem* entry = OrderByClause->GetItems(i);
             if (!entry || !entry->Expression) continue;
@@ -146,9 +130,5 @@ void TvnSelectList::LoadOrderByListFromAST(TSQLOrderByClause* OrderByClause) {
         // The rows hold their own copies.
         OrderByClause->Clear();
         NotifySQLUpdated();
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    });
 }

@@ -1,8 +1,8 @@
 #pragma once
-// A select list owned by a plain model object under a main control with the
-// SQL-92 dialect, with helpers that load clauses of parsed statements into it
-// and print the clauses it builds. The list belongs to no union member, so
-// names are bound only where a test binds them.
+// A select list owned by a plain model object in the main query of a main
+// control with the SQL-92 dialect, with helpers that load clauses of parsed
+// statements into it and print the clauses it builds. The list belongs to no
+// union member, so names are bound only where a test binds them.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -101,6 +101,14 @@ TEST_F(SelectListTest, AConditionOnAnOutputColumnGoesIntoItsRow) {
     EXPECT_EQ(List->Items.size(), 4u);
 }
 
+TEST_F(SelectListTest, APredicateWithoutLeftOperandIsItsOwnRowAndCriterion) {
+    LoadSelect("SELECT a FROM t WHERE EXISTS (SELECT 1 FROM u) AND a = 1");
+    const std::string exists = Condition("EXISTS (SELECT 1 FROM u)");
+    EXPECT_EQ(Rows(List), (Texts{"a|out|Where|=1", exists + "|-|Where|" + exists}));
+    EXPECT_FALSE(List->GetItems(1)->IsCanSelect());
+    EXPECT_EQ(Where(), Condition("a = 1 AND EXISTS (SELECT 1 FROM u)"));
+}
+
 TEST_F(SelectListTest, GroupByMarksOutputColumnsOrAddsRows) {
     LoadSelect("SELECT a, COUNT(*) FROM t GROUP BY a, b");
     EXPECT_EQ(Rows(List), (Texts{"a|out|GroupBy", "*|out|Count", "b|-|GroupBy"}));
