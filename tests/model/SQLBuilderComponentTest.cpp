@@ -1,6 +1,7 @@
 // The SQL builder components: attaching to a main control, the refresh that
-// takes a copy of the query, the multi-line text printed from that copy, and
-// the detached state after either side goes away.
+// takes a copy of the query, the multi-line text printed from that copy, the
+// detached state after either side goes away, and the component read from a
+// form file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 #include "model/SQLBuilderPlainText.h"
 #include "model/SubQuery.h"
 #include "model/UnionSubQuery.h"
+#include "platform/core/Events.h"
+#include "platform/core/FormReader.h"
 
 namespace {
 
@@ -158,6 +161,32 @@ TEST_F(SQLBuilderComponentTest, AComponentDestroyedFirstLeavesTheControlsList) {
     freed->SetQueryBuilder(First);
     freed->Free();
     EXPECT_EQ(First->SQLBuilders, std::vector<TvnBaseSQLBuilder*>{kept});
+}
+
+// The control is stored after the component that names it, so the reference
+// is resolved once the whole form is read; attaching then refreshes once.
+TEST(SQLBuilderComponentStreaming, AComponentReadFromAFormAttachesToItsControl) {
+    int refreshes = 0;
+    TMethodTable methods;
+    methods.Add<void(TObject*)>("FormSQLUpdated", [&](TObject*) { ++refreshes; });
+    TComponent* form = TComponent::Create(nullptr);
+    TFormReader::TextToComponent(
+            "object Form1: TComponent\n"
+            "  object SQLBuilder1: TvnSQLBuilderPlainText\n"
+            "    QueryBuilder = QueryBuilder1\n"
+            "    OnSQLUpdated = FormSQLUpdated\n"
+            "  end\n"
+            "  object QueryBuilder1: TvnQueryBuilder\n"
+            "  end\n"
+            "end\n",
+            form, nullptr, &methods);
+    auto* component = dynamic_cast<TvnSQLBuilderPlainText*>(form->FindComponent("SQLBuilder1"));
+    auto* control = dynamic_cast<TvnQueryBuilder*>(form->FindComponent("QueryBuilder1"));
+    ASSERT_TRUE(component && control);
+    EXPECT_EQ(component->QueryBuilder(), control);
+    EXPECT_EQ(control->SQLBuilders, std::vector<TvnBaseSQLBuilder*>{component});
+    EXPECT_EQ(refreshes, 1);
+    form->Free();
 }
 
 }  // namespace
