@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ast/Node.h"
+#include "ast/SQLBuilder.h"
 #include "ast/Statements.h"
 #include "dialects/SQL92SyntaxProviderComponent.h"
 #include "model/QueryBuilder.h"
@@ -186,6 +187,22 @@ TEST(SQLBuilderComponentStreaming, AComponentReadFromAFormAttachesToItsControl) 
     EXPECT_EQ(component->QueryBuilder(), control);
     EXPECT_EQ(control->SQLBuilders, std::vector<TvnBaseSQLBuilder*>{component});
     EXPECT_EQ(refreshes, 1);
+    form->Free();
+}
+
+// A component whose class names a builder that cannot write into a stream.
+class TNoStreamSQLBuilder : public TvnBaseSQLBuilder {
+    VN_CLASS(TNoStreamSQLBuilder, TvnBaseSQLBuilder)
+
+public:
+    using TvnBaseSQLBuilder::TvnBaseSQLBuilder;
+    const ClassRef* SQLBuilderClass() override { return TSQLBuilder::StaticClass(); }
+};
+
+TEST(SQLBuilderComponentClass, ABuilderClassThatWritesNoStreamIsRefusedAtCreation) {
+    TComponent* form = TComponent::Create(nullptr);
+    EXPECT_THROW(TNoStreamSQLBuilder::Create(form), EInvalidCast);
+    EXPECT_EQ(form->ComponentCount(), 0);
     form->Free();
 }
 
