@@ -5,6 +5,8 @@
 // reads back as. What the model deliberately rewrites (white space, the
 // regrouped conditions, qualified names) is not compared with S itself, and
 // an AND (OR) written unbracketed inside another AND (OR) counts as flat.
+// The multi-line text of an SQL builder component is the same statement as
+// the control's one-line text, up to white space.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +18,7 @@
 #include "ast/Statements.h"
 #include "dialects/SQL92SyntaxProviderComponent.h"
 #include "model/QueryBuilder.h"
+#include "model/SQLBuilderPlainText.h"
 #include "model/StatementLoading.h"
 #include "model/SubQuery.h"
 #include "parser/SQLError.h"
@@ -59,6 +62,18 @@ std::string FlatDescription(TastNode* Tree) {
     return text;
 }
 
+// Text with every run of white space turned into one blank, none at the ends.
+std::string Collapsed(const std::string& Text) {
+    std::string result;
+    for (char c : Text) {
+        const bool blank = c == ' ' || c == '\r' || c == '\n' || c == '\t';
+        if (blank && (result.empty() || result.back() == ' ')) continue;
+        result += blank ? ' ' : c;
+    }
+    if (!result.empty() && result.back() == ' ') result.pop_back();
+    return result;
+}
+
 // A main control with the SQL-92 dialect and no metadata provider.
 class ModelRoundTrip : public testing::TestWithParam<std::string> {
 protected:
@@ -66,6 +81,8 @@ protected:
         Form = TComponent::Create(nullptr);
         Control = TvnQueryBuilder::Create(Form);
         Control->SetSyntaxProvider(TvnSQL92SyntaxProvider::Create(Form));
+        Component = TvnSQLBuilderPlainText::Create(Form);
+        Component->SetQueryBuilder(Control);
     }
     void TearDown() override { FreeAndNil(Form); }
 
@@ -84,6 +101,7 @@ protected:
 
     TComponent* Form = nullptr;
     TvnQueryBuilder* Control = nullptr;
+    TvnSQLBuilderPlainText* Component = nullptr;
 };
 
 bool ParserAccepts(TvnBaseSyntaxProvider* Provider, const std::string& Text) {
@@ -103,6 +121,7 @@ TEST_P(ModelRoundTrip, TheWrittenStatementIsAFixpoint) {
     ASSERT_NO_THROW(twice = Gen(once)) << once;
     EXPECT_EQ(twice, once);
     EXPECT_EQ(ModelTree(), ParsedTree(twice)) << once;
+    EXPECT_EQ(Collapsed(Component->GetSQL()), Collapsed(once));
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, ModelRoundTrip, testing::ValuesIn(StatementCorpus()),
