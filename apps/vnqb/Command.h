@@ -18,3 +18,5 @@ extern const VnqbCommand FormatCommand;
 extern const VnqbCommand TreeCommand;
 extern const VnqbCommand TokensCommand;
 extern const VnqbCommand MetaCommand;
+// Built only with the GUI parts (see apps/vnqb-model).
+extern const VnqbCommand ModelCommand;

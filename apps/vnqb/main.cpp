@@ -13,10 +13,10 @@
 namespace {
 
 const VnqbCommand* const kCommands[] = {
-        &FormatCommand,
-        &TreeCommand,
-        &TokensCommand,
-        &MetaCommand,
+        &FormatCommand, &TreeCommand, &TokensCommand, &MetaCommand,
+#ifdef VNQB_MODEL_COMMAND
+        &ModelCommand,
+#endif
 };
 
 void PrintUsage(std::FILE* to) {

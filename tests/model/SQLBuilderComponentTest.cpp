@@ -1,6 +1,7 @@
 // The SQL builder components: attaching to a main control, the refresh that
-// takes a copy of the query, the multi-line text printed from that copy, and
-// the detached state after either side goes away.
+// takes a copy of the query, the multi-line text printed from that copy, the
+// detached state after either side goes away, and the component read from a
+// form file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,12 +9,15 @@
 #include <vector>
 
 #include "ast/Node.h"
+#include "ast/SQLBuilder.h"
 #include "ast/Statements.h"
 #include "dialects/SQL92SyntaxProviderComponent.h"
 #include "model/QueryBuilder.h"
 #include "model/SQLBuilderPlainText.h"
 #include "model/SubQuery.h"
 #include "model/UnionSubQuery.h"
+#include "platform/core/Events.h"
+#include "platform/core/FormReader.h"
 
 namespace {
 
@@ -173,6 +177,48 @@ TEST_F(SQLBuilderComponentTest, AHandlerMayFreeTheControlInTheMiddleOfANotice) {
     EXPECT_EQ(first->QueryBuilder(), nullptr);
     EXPECT_EQ(second->QueryBuilder(), nullptr);
     EXPECT_EQ(second->GetSQL(), "");
+}
+
+// The control is stored after the component that names it, so the reference
+// is resolved once the whole form is read; attaching then refreshes once.
+TEST(SQLBuilderComponentStreaming, AComponentReadFromAFormAttachesToItsControl) {
+    int refreshes = 0;
+    TMethodTable methods;
+    methods.Add<void(TObject*)>("FormSQLUpdated", [&](TObject*) { ++refreshes; });
+    TComponent* form = TComponent::Create(nullptr);
+    TFormReader::TextToComponent(
+            "object Form1: TComponent\n"
+            "  object SQLBuilder1: TvnSQLBuilderPlainText\n"
+            "    QueryBuilder = QueryBuilder1\n"
+            "    OnSQLUpdated = FormSQLUpdated\n"
+            "  end\n"
+            "  object QueryBuilder1: TvnQueryBuilder\n"
+            "  end\n"
+            "end\n",
+            form, nullptr, &methods);
+    auto* component = dynamic_cast<TvnSQLBuilderPlainText*>(form->FindComponent("SQLBuilder1"));
+    auto* control = dynamic_cast<TvnQueryBuilder*>(form->FindComponent("QueryBuilder1"));
+    ASSERT_TRUE(component && control);
+    EXPECT_EQ(component->QueryBuilder(), control);
+    EXPECT_EQ(control->SQLBuilders, std::vector<TvnBaseSQLBuilder*>{component});
+    EXPECT_EQ(refreshes, 1);
+    form->Free();
+}
+
+// A component whose class names a builder that cannot write into a stream.
+class TNoStreamSQLBuilder : public TvnBaseSQLBuilder {
+    VN_CLASS(TNoStreamSQLBuilder, TvnBaseSQLBuilder)
+
+public:
+    using TvnBaseSQLBuilder::TvnBaseSQLBuilder;
+    const ClassRef* SQLBuilderClass() override { return TSQLBuilder::StaticClass(); }
+};
+
+TEST(SQLBuilderComponentClass, ABuilderClassThatWritesNoStreamIsRefusedAtCreation) {
+    TComponent* form = TComponent::Create(nullptr);
+    EXPECT_THROW(TNoStreamSQLBuilder::Create(form), EInvalidCast);
+    EXPECT_EQ(form->ComponentCount(), 0);
+    form->Free();
 }
 
 }  // namespace
