@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "BenchQueries.h"
-#include "ast/FromSourceScope.h"
 #include "ast/Statements.h"
 #include "dialects/SQL92SyntaxProviderComponent.h"
 #include "metadata/EventMetadataProvider.h"
 #include "model/QueryBuilder.h"
 #include "model/SelectItem.h"
 #include "model/SelectList.h"
+#include "model/StatementLoading.h"
 #include "model/SubQuery.h"
 #include "model/UnionSubQuery.h"
 #include "platform/core/Strings.h"
@@ -56,15 +56,7 @@ struct Model {
     // What the control does with a new text: parse, simplify, fetch the
     // field lists, bind the names, load the main query; then regenerate.
     std::string Load(const std::string& SQL) {
-        TSQLSelectStatement* statement = Provider->ParseSelect(SQL);
-        statement->SimplifyTree();
-        statement->RefreshFieldsListRecursive(Metadata);
-        TSQLFromSourceScope scope;
-        statement->FixupObjects(scope);
-        Builder->BeginUpdate();
-        Builder->Query->Clear();
-        Builder->Query->LoadFromAST(statement);
-        Builder->EndUpdate();
+        LoadMainQuery(Builder, ParseStatementForLoading(Builder, SQL));
         return Builder->Query->GetSQL();
     }
 
@@ -118,15 +110,18 @@ void BM_ModelEditCriterion(benchmark::State& state) {
 }
 BENCHMARK(BM_ModelEditCriterion);
 
-// Tables tables, each joined to the one before it on two fields (two links),
-// ten output columns per table.
+// Tables tables, each joined to the one before it on two fields (two links;
+// four for the first join, so that 200 tables make 400 links), ten output
+// columns per table.
 std::string LargeStatement(int Tables) {
     std::string sql = "SELECT ";
     for (int t = 0; t < Tables; ++t)
         for (int c = 0; c < 10; ++c) sql += (t || c ? ", " : "") + Format("t%d.c%d", t, c);
     sql += " FROM t0";
-    for (int t = 1; t < Tables; ++t)
+    for (int t = 1; t < Tables; ++t) {
         sql += Format(" INNER JOIN t%d ON t%d.a = t%d.a AND t%d.b = t%d.b", t, t, t - 1, t, t - 1);
+        if (t == 1) sql += " AND t1.c0 = t0.c0 AND t1.c1 = t0.c1";
+    }
     return sql;
 }
 

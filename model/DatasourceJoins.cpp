@@ -8,6 +8,8 @@
 #include "model/DatasourceBase.h"
 #include "model/DatasourceGroup.h"
 #include "model/Link.h"
+#include "model/SelectList.h"
+#include "model/UnionSubQuery.h"
 #include "platform/core/Strings.h"
 
 namespace {
@@ -177,10 +179,19 @@ bool TvnDatasourceBase::NotifyDatasourceDestroyingInternal(TvnQueryBuilderContro
         if (wholeItems && removed != this && link->RightDatasource == this && link->LinkExpression &&
             !RefersTo(link->LinkExpression, removed))
             before = ItemBeforeAfterRemoval(this, removed);
-        if (before)
+        if (before) {
             link->SetLeftDatasource(before);
-        else
+        } else if (wholeItems && removed != this && link->LinkExpression && !RefersTo(link->LinkExpression, removed) &&
+                   UnionSubQuery) {
+            // Nothing stays before this item to join to: the condition still
+            // restricts the rows, so it moves to WHERE. A copy goes (its
+            // sub-queries as plain statements), since the link takes its own along.
+            TSQLExpressionItem* condition = link->LinkExpression->Clone();
             link->Free();
+            UnionSubQuery->SelectList->AddConditionToEveryColumn(condition, gtWhere);
+        } else {
+            link->Free();
+        }
     }
     if (Joins.empty()) SetJoinKind(nullptr);
     return false;

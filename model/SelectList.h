@@ -4,6 +4,7 @@
 // distributes those clauses over rows; the list always ends with one empty
 // row for new input.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/QueryBuilderControlOwner.h"
@@ -58,6 +59,9 @@ public:
     // left over, emptied, for the caller to free; false when it now belongs
     // to a row or was already freed while it was reshaped.
     bool LoadConditionFromAST(TSQLExpressionItem* Condition, TvnQueryBuilderGroupByType Kind);
+    // ANDs Condition (taken over) with the whole WHERE (Kind gtWhere) or
+    // HAVING (gtHaving) the rows make: it joins every criteria column in use.
+    void AddConditionToEveryColumn(TSQLExpressionItem* Condition, TvnQueryBuilderGroupByType Kind);
     // Takes ownership of GroupByList (null means an empty list).
     void LoadGroupByListFromAST(TSQLGroupByList* GroupByList);
     // Marks the rows of the ORDER BY entries as sorted; the caller keeps OrderByClause.
@@ -82,6 +86,20 @@ public:
     TastSyntaxProvider* TreeProvider() const;
 
 private:
+    // Matching rows by text while one clause loads. FindOrAddSelectItem
+    // compares rows by their upper-cased printed expression; a clause with
+    // many entries would print every row once per entry. Inside a load the
+    // rows are printed once, kept by text in grid order, and rows made for
+    // new entries are added as they come; the index goes when the load ends,
+    // since later edits and bindings change the texts.
+    class RowMatchingScope;
+    int RowMatchingLoads = 0;
+    bool RowsByTextFilled = false;
+    std::unordered_map<std::string, std::vector<TvnSelectItem*>> RowsByText;
+    // The rows of one of Kinds whose text is Text, through the index.
+    TvnSelectItem* FindIndexedRow(const std::string& Text, TvnQueryBuilderGroupByTypes Kinds);
+    void IndexRow(TvnSelectItem* Row);
+
     // Gives condition X to criteria column Column of the row for its left operand.
     void AddConditionToColumn(TSQLExpressionItem* X, int Column, TvnQueryBuilderGroupByType Kind);
     TvnSelectItem* TrailingOrNewRow();

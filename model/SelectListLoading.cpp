@@ -1,13 +1,17 @@
 // Loading one parsed SELECT into the rows: the select list proper, then
 // WHERE, GROUP BY and HAVING, and ORDER BY for the first member of a query.
+#include <algorithm>
+
 #include "ast/LogicalExpressionUtils.h"
 #include "ast/Statements.h"
 #include "model/SelectList.h"
+#include "platform/core/Strings.h"
 
 namespace {
 
 const TvnQueryBuilderGroupByTypes WhereRowKinds{gtExpression, gtWhere};
 const TvnQueryBuilderGroupByTypes HavingRowKinds{gtExpression, gtGroupBy, gtHaving, gtAggregateStar, gtAggregate};
+const TvnQueryBuilderGroupByTypes HavingKinds{gtGroupBy, gtHaving, gtAggregateStar, gtAggregate};
 const TvnQueryBuilderGroupByTypes EveryKind{gtExpression, gtGroupBy, gtHaving, gtWhere, gtAggregateStar, gtAggregate};
 
 }  // namespace
@@ -27,13 +31,68 @@ void TvnSelectList::LoadSelectListFromAST(TSQLSelectItems* SelectItems) {
     });
 }
 
+class TvnSelectList::RowMatchingScope {
+public:
+    explicit RowMatchingScope(TvnSelectList* List) : List(List) { ++List->RowMatchingLoads; }
+    ~RowMatchingScope() {
+        if (--List->RowMatchingLoads > 0) return;
+        List->RowsByText.clear();
+        List->RowsByTextFilled = false;
+    }
+    RowMatchingScope(const RowMatchingScope&) = delete;
+    RowMatchingScope& operator=(const RowMatchingScope&) = delete;
+
+private:
+    TvnSelectList* List;
+};
+
+namespace {
+
+// The text rows are matched by: the upper-cased printed expression.
+std::string MatchText(TSQLExpressionItem* Expression) { return AnsiUpperCase(Expression->GetSimpleSQL()); }
+
+}  // namespace
+
+void TvnSelectList::IndexRow(TvnSelectItem* Row) {
+    TSQLExpressionItem* expression = Row->GetExpressionItem();
+    if (!expression) return;
+    std::vector<TvnSelectItem*>& rows = RowsByText[MatchText(expression)];
+    // Kept in grid order, so that the first row of a kind is found first; a
+    // reused empty row may stand before rows indexed earlier.
+    const auto position = std::find(Items.begin(), Items.end(), Row);
+    auto at = rows.begin();
+    while (at != rows.end() && std::find(Items.begin(), position, *at) != position) ++at;
+    rows.insert(at, Row);
+}
+
+TvnSelectItem* TvnSelectList::FindIndexedRow(const std::string& Text, TvnQueryBuilderGroupByTypes Kinds) {
+    if (!RowsByTextFilled) {
+        for (TvnSelectItem* item : Items) IndexRow(item);
+        RowsByTextFilled = true;
+    }
+    const auto found = RowsByText.find(Text);
+    if (found == RowsByText.end()) return nullptr;
+    for (TvnSelectItem* item : found->second)
+        if (Kinds.Contains(item->GroupByType)) return item;
+    return nullptr;
+}
+
 TvnSelectItem* TvnSelectList::FindOrAddSelectItem(TSQLExpressionItem* Expression, TvnQueryBuilderGroupByTypes Kinds,
                                                   TvnQueryBuilderGroupByType NewKind) {
-    for (TvnSelectItem* item : Items)
-        if (Kinds.Contains(item->GroupByType) && item->IsEqualExpression(Expression)) {
-            if (item->GroupByType == gtExpression) item->GroupByType = NewKind;
-            return item;
-        }
+    TvnSelectItem* match = nullptr;
+    if (RowMatchingLoads > 0) {
+        match = FindIndexedRow(MatchText(Expression), Kinds);
+    } else {
+        for (TvnSelectItem* item : Items)
+            if (Kinds.Contains(item->GroupByType) && item->IsEqualExpression(Expression)) {
+                match = item;
+                break;
+            }
+    }
+    if (match) {
+        if (match->GroupByType == gtExpression) match->GroupByType = NewKind;
+        return match;
+    }
     TvnSelectItem* row = nullptr;
     for (TvnSelectItem* item : Items)
         if (!item->ExpressionNode) {
@@ -48,6 +107,7 @@ TvnSelectItem* TvnSelectList::FindOrAddSelectItem(TSQLExpressionItem* Expression
     if (row->GroupByType == gtExpression ||
         (NewKind == gtWhere && (row->GroupByType == gtAggregate || row->GroupByType == gtAggregateStar)))
         row->GroupByType = NewKind;
+    if (RowsByTextFilled) IndexRow(row);
     return row;
 }
 
@@ -65,6 +125,7 @@ void TvnSelectList::AddConditionToColumn(TSQLExpressionItem* X, int Column, TvnQ
 bool TvnSelectList::LoadConditionFromAST(TSQLExpressionItem* Condition, TvnQueryBuilderGroupByType Kind) {
     if (!Condition) return false;
     bool leftOver = false;
+    RowMatchingScope matching(this);
     WithUpdate([&] {
         // Reshaping may free Condition and return other nodes.
         TSQLExpressionItem* prepared = PrepareLogicalExpressionForLoading(Condition);
@@ -101,6 +162,7 @@ bool TvnSelectList::LoadConditionFromAST(TSQLExpressionItem* Condition, TvnQuery
 }
 
 void TvnSelectList::LoadGroupByListFromAST(TSQLGroupByList* GroupByList) {
+    RowMatchingScope matching(this);
     WithUpdate([&] {
         if (!GroupByList) GroupByList = TSQLGroupByList::Create(TreeProvider());
         if (GroupByList != GroupByNode) FreeNode(GroupByNode);
@@ -116,6 +178,7 @@ void TvnSelectList::LoadGroupByListFromAST(TSQLGroupByList* GroupByList) {
 
 void TvnSelectList::LoadOrderByListFromAST(TSQLOrderByClause* OrderByClause) {
     if (!OrderByClause) return;
+    RowMatchingScope matching(this);
     WithUpdate([&] {
         for (int i = 0; i < OrderByClause->GetCount(); ++i) {
             TSQLOrderByItem* entry = OrderByClause->GetItems(i);
@@ -129,6 +192,38 @@ void TvnSelectList::LoadOrderByListFromAST(TSQLOrderByClause* OrderByClause) {
         }
         // The rows hold their own copies.
         OrderByClause->Clear();
+        NotifySQLUpdated();
+    });
+}
+
+void TvnSelectList::AddConditionToEveryColumn(TSQLExpressionItem* Condition, TvnQueryBuilderGroupByType Kind) {
+    // The clause is an OR over the criteria columns in use, so a condition
+    // that must hold for all of it goes into each of them.
+    const TvnQueryBuilderGroupByTypes kinds = Kind == gtHaving ? HavingKinds : TvnQueryBuilderGroupByTypes{gtWhere};
+    std::vector<int> columns;
+    for (int column = 0;; ++column) {
+        bool exists = false, used = false;
+        for (TvnSelectItem* item : Items) {
+            if (!kinds.Contains(item->GroupByType) || column >= item->GetConditionsCount()) continue;
+            exists = true;
+            used = used || item->Conditions[static_cast<std::size_t>(column)];
+        }
+        if (!exists) break;
+        if (used) columns.push_back(column);
+    }
+    if (columns.empty()) columns.push_back(0);
+    RowMatchingScope matching(this);
+    WithUpdate([&] {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            TSQLExpressionItem* part = i + 1 < columns.size() ? Condition->Clone() : Condition;
+            TSQLExpressionItem* prepared = PrepareLogicalExpressionForLoading(part);
+            if (auto* conjunction = dynamic_cast<TSQLExpressionAnd*>(CoreOfExpression(prepared))) {
+                while (conjunction->GetCount() > 0) AddConditionToColumn(conjunction->Extract(0), columns[i], Kind);
+                FreeNode(prepared);
+            } else if (prepared) {
+                AddConditionToColumn(prepared, columns[i], Kind);
+            }
+        }
         NotifySQLUpdated();
     });
 }

@@ -63,8 +63,7 @@ protected:
         Connection->SetConnectionString(connection);
         auto* provider = TvnADOMetadataProvider::Create(Builder);
         provider->SetConnection(Connection.get());
-        Metadata = provider;
-        Builder->SetMetadataProvider(Metadata);
+        Builder->SetMetadataProvider(provider);
     }
     void TearDown() override {
         QueryModelTest::TearDown();  // the control (and its provider) go before the connection

@@ -1,7 +1,7 @@
 #include "QueryModelFixture.h"
 
-#include "ast/FromSourceScope.h"
 #include "ast/Statements.h"
+#include "model/StatementLoading.h"
 
 void QueryModelTest::SetUp() {
     Builder = TvnQueryBuilder::Create(nullptr);
@@ -11,27 +11,9 @@ void QueryModelTest::SetUp() {
 
 void QueryModelTest::TearDown() { FreeAndNil(Builder); }
 
-TSQLSelectStatement* QueryModelTest::Parse(const std::string& SQL) {
-    TSQLSelectStatement* statement = Provider->ParseSelect(SQL);
-    statement->SimplifyTree();
-    if (Metadata) statement->RefreshFieldsListRecursive(Metadata);
-    TSQLFromSourceScope scope;
-    statement->FixupObjects(scope);
-    return statement;
-}
+TSQLSelectStatement* QueryModelTest::Parse(const std::string& SQL) { return ParseStatementForLoading(Builder, SQL); }
 
-void QueryModelTest::Load(const std::string& SQL) {
-    TSQLSelectStatement* statement = Parse(SQL);
-    Builder->BeginUpdate();
-    try {
-        Builder->Query->Clear();
-        Builder->Query->LoadFromAST(statement);
-    } catch (...) {
-        Builder->EndUpdate();
-        throw;
-    }
-    Builder->EndUpdate();
-}
+void QueryModelTest::Load(const std::string& SQL) { LoadMainQuery(Builder, Parse(SQL)); }
 
 std::string QueryModelTest::Parsed(const std::string& SQL) {
     TSQLSelectStatement* statement = Parse(SQL);

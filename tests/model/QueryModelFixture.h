@@ -10,15 +10,14 @@
 #include "model/SubQuery.h"
 #include "model/UnionSubQuery.h"
 
-class TvnBaseMetadataProvider;
-
 class QueryModelTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Parses SQL, simplifies it, refreshes its field lists (with Metadata, if
-    // any) and binds its names, as the control does with a new text.
+    // Parses SQL, simplifies it, refreshes its field lists (with the control's
+    // metadata provider, if any) and binds its names, as the control does
+    // with a new text.
     TSQLSelectStatement* Parse(const std::string& SQL);
     // Replaces the main query by SQL, in one update bracket of the control.
     void Load(const std::string& SQL);
@@ -31,5 +30,4 @@ protected:
 
     TvnQueryBuilder* Builder = nullptr;
     TvnSQL92SyntaxProvider* Provider = nullptr;
-    TvnBaseMetadataProvider* Metadata = nullptr;  // not owned
 };

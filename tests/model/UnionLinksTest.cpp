@@ -2,6 +2,8 @@
 // between two fields, and the removal of a datasource through the block.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "QueryModelFixture.h"
 #include "ast/Statements.h"
 #include "model/Datasource.h"
@@ -93,22 +95,36 @@ TEST_F(QueryModelTest, ADatasourceLinkedWithItselfNeverStartsAChainWithOn) {
 TEST_F(QueryModelTest, RemovingADatasourceThroughItsSelectKeepsValidSql) {
     struct Case {
         const char* SQL;
-        int Item;  // index in the FROM clause of the datasource removed
+        const char* Removed;  // the caption of the datasource removed
         const char* Expected;
     };
     const Case cases[] = {
-            {"SELECT * FROM a JOIN b ON a.i = b.i", 0, "SELECT * FROM b"},
-            {"SELECT * FROM a JOIN b ON a.i = b.i", 1, "SELECT * FROM a"},
-            {"SELECT * FROM a JOIN b ON a.i = b.i JOIN c ON c.k = a.k AND c.j = b.j", 1,
+            {"SELECT * FROM a JOIN b ON a.i = b.i", "a", "SELECT * FROM b"},
+            {"SELECT * FROM a JOIN b ON a.i = b.i", "b", "SELECT * FROM a"},
+            {"SELECT * FROM a JOIN b ON a.i = b.i JOIN c ON c.k = a.k AND c.j = b.j", "b",
              "SELECT * FROM a JOIN c ON c.k = a.k"},
             // A condition between whole items that does not name the removed
             // datasource moves to the item now before.
-            {"SELECT * FROM a JOIN c ON c.id = a.id LEFT JOIN b ON b.aid = a.id AND b.type = 1", 1,
+            {"SELECT * FROM a JOIN c ON c.id = a.id LEFT JOIN b ON b.aid = a.id AND b.type = 1", "c",
              "SELECT * FROM a LEFT JOIN b ON b.aid = a.id AND b.type = 1"},
+            // With nothing left before the item, such a condition restricts the
+            // rows from WHERE, joining every criteria column in use.
+            {"SELECT * FROM a JOIN b ON b.type = 1 OR b.type = 2", "a",
+             "SELECT * FROM b WHERE b.type = 1 OR b.type = 2"},
+            {"SELECT * FROM a JOIN b ON b.type = 1 WHERE b.x = 1 OR b.y = 2", "a",
+             "SELECT * FROM b WHERE b.x = 1 AND b.type = 1 OR b.y = 2 AND b.type = 1"},
+            {"SELECT * FROM x, (a JOIN b ON b.k = 3 AND b.j > 1) WHERE x.i = 1", "a",
+             "SELECT * FROM x, (b) WHERE x.i = 1 AND b.k = 3 AND b.j > 1"},
     };
     for (const Case& c : cases) {
         Load(c.SQL);
-        Member(0)->FromClause->GetItems(c.Item)->Free();
+        std::vector<TvnDatasourceBase*> sources;
+        Member(0)->FromClause->GetItemsByType(sources, TvnDatasource::StaticClass(), true);
+        const auto removed = std::find_if(sources.begin(), sources.end(), [&](TvnDatasourceBase* source) {
+            return static_cast<TvnDatasource*>(source)->GetCaption() == c.Removed;
+        });
+        ASSERT_NE(removed, sources.end()) << c.SQL;
+        (*removed)->Free();
         EXPECT_EQ(Generated(), Parsed(c.Expected)) << c.SQL;
         Load(Generated());  // what is left reads back
     }
