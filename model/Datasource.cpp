@@ -95,6 +95,7 @@ void TvnDataSourceQuery::LoadFromAST(TSQLFromSource* Node) {
 }
 
 void TvnDataSourceQuery::DoSQLUpdated() {
-    if (!Loading) RefreshMetadata();
+    if (SubQueryChanged && !Loading) RefreshMetadata();
+    SubQueryChanged = false;
     inherited::DoSQLUpdated();
 }

@@ -74,6 +74,9 @@ public:
 
     TvnSubQuery* SubQuery = nullptr;  // the derived table's query
     bool Loading = false;
+    // Set by the sub-query when its text changed: only then does the field
+    // list need describing again (not for a new link or a move).
+    bool SubQueryChanged = false;
 
     void LoadFromAST(TSQLFromSource* Node) override;
     // A change inside the sub-query renews the field list the enclosing

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "ast/CopiedReferences.h"
+#include "model/Datasource.h"
 #include "model/QueryBuilder.h"
 #include "model/SelectList.h"
 #include "model/UnionSubQuery.h"
@@ -143,7 +144,10 @@ TvnUnionSubQuery* TvnSubQuery::FirstSelect() {
     return dynamic_cast<TvnUnionSubQuery*>(current);
 }
 
-void TvnSubQuery::DoSQLUpdated() { inherited::DoSQLUpdated(); }
+void TvnSubQuery::DoSQLUpdated() {
+    if (auto* derivedTable = dynamic_cast<TvnDataSourceQuery*>(Owner())) derivedTable->SubQueryChanged = true;
+    inherited::DoSQLUpdated();
+}
 
 void TvnSubQuery::SetActiveUnionSubquery(TvnUnionSubQuery* Member) {
     if (Member == ActiveUnionSubQuery) return;

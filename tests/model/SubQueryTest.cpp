@@ -4,10 +4,14 @@
 // the proxy that stands in its place.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "QueryModelFixture.h"
 #include "ast/Statements.h"
+#include "metadata/EventMetadataProvider.h"
 #include "model/Datasource.h"
 #include "model/DatasourceGroup.h"
+#include "model/SelectItem.h"
 #include "model/SelectList.h"
 #include "platform/ui/Menus.h"
 
@@ -74,6 +78,34 @@ TEST_F(QueryModelTest, ADerivedTableIsADatasourceOwningItsSubQuery) {
     derived->Free();
     EXPECT_EQ(Builder->GetSubQueriesCount(), 1);
     EXPECT_EQ(Builder->CurrentSubQuery, Builder->Query);
+}
+
+// A derived table's field list comes from describing its whole text; nested
+// derived tables must not describe each other again while they load, and an
+// edit inside one describes each enclosing derived table once.
+TEST_F(QueryModelTest, FieldListsAreFetchedOncePerSource) {
+    auto* metadata = TvnEventMetadataProvider::Create(Builder);
+    std::map<std::string, int> requests;
+    metadata->OnGetSQLFieldNames = [&](TvnBaseMetadataProvider*, const std::string& SQL, TStrings* Names) {
+        ++requests[SQL];
+        Names->Add("a");
+    };
+    Builder->SetMetadataProvider(metadata);
+    requests.clear();
+    Load("SELECT t.a FROM t JOIN (SELECT q1.a FROM (SELECT u.a FROM u) q1) q2 ON q2.a = t.a");
+    EXPECT_EQ(requests.size(), 4u);  // t, q2, q1 and u
+    for (const auto& [sql, count] : requests) EXPECT_EQ(count, 1) << sql;
+
+    TvnSubQuery* innermost = nullptr;
+    for (int i = 0; i < Builder->GetSubQueriesCount(); ++i)
+        if (Builder->GetSubQueries(i)->GetSQL().find("FROM u") != std::string::npos &&
+            Builder->GetSubQueries(i)->GetSQL().find("q1") == std::string::npos)
+            innermost = Builder->GetSubQueries(i);
+    ASSERT_NE(innermost, nullptr);
+    requests.clear();
+    innermost->FirstSelect()->SelectList->GetItems(0)->SetAlias("b");
+    EXPECT_EQ(requests.size(), 2u);  // q1, then q2 around it
+    for (const auto& [sql, count] : requests) EXPECT_EQ(count, 1) << sql;
 }
 
 TEST_F(QueryModelTest, PageCaptionsAndTheSubQueryMenu) {
