@@ -95,3 +95,15 @@ TSQLExpressionItem* SimplifyLogicalExpression(TSQLExpressionItem* E) {
 }
 
 TSQLExpressionItem* PrepareLogicalExpressionForLoading(TSQLExpressionItem* E) { return SimplifyLogicalExpression(E); }
+
+TSQLExpressionItem* PrepareUnbracketedForLoading(TSQLExpressionItem* E, bool AlsoAroundOr) {
+    E = PrepareLogicalExpressionForLoading(E);
+    for (;;) {
+        auto* brackets = dynamic_cast<TSQLExpressionBrackets*>(E);
+        TSQLExpressionItem* core = CoreOfExpression(E);
+        if (!brackets || !(Is<TSQLExpressionAnd>(core) || (AlsoAroundOr && Is<TSQLExpressionOr>(core)))) return E;
+        TSQLExpressionItem* inner = std::exchange(brackets->Expression, nullptr);
+        FreeNode(brackets);
+        E = PrepareLogicalExpressionForLoading(inner);
+    }
+}

@@ -18,6 +18,14 @@ TSQLExpressionItem* SimplifyLogicalExpression(TSQLExpressionItem* E);
 // splits it into grid cells; the same as SimplifyLogicalExpression.
 TSQLExpressionItem* PrepareLogicalExpressionForLoading(TSQLExpressionItem* E);
 
+// E prepared for loading, without the brackets around the whole of it when
+// they enclose an AND (with AlsoAroundOr, also an OR), and what they held
+// prepared too. The model takes such a condition apart into cells or links,
+// so those brackets group nothing; dropping them only after preparing would
+// leave a NOT over AND/OR inside them unprepared until the written SQL is
+// loaded again. Dropped brackets nodes are freed.
+TSQLExpressionItem* PrepareUnbracketedForLoading(TSQLExpressionItem* E, bool AlsoAroundOr);
+
 // E without its enclosing brackets nodes; null when a brackets node has no operand.
 TSQLExpressionItem* CoreOfExpression(TSQLExpressionItem* E);
 

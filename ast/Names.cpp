@@ -69,14 +69,18 @@ void TSQLDatabaseObject::Assign(const TPersistent* Source) {
 
 void TSQLDatabaseObject::FixupObjects(TSQLFromSourceScope& Scope) {
     TastExtender::FixupObjects(Scope);
-    // The innermost source that this name denotes wins, as for columns.
+    // The innermost source that this name denotes wins, as for columns. A
+    // source with an alias is named by its alias only: in "FROM t, t AS s2",
+    // t names the first source, never the second.
     ReferencedSource = nullptr;
     for (std::size_t i = Scope.GetCount(); i-- > 0;) {
         TSQLFromSource* source = Scope.GetItems(i);
-        const std::string* alias = AliasName(source);
-        if (GetCount() == 1 && alias && AnsiUpperCase(*alias) == AnsiUpperCase(GetObjName())) {
-            ReferencedSource = source;
-            return;
+        if (const std::string* alias = AliasName(source)) {
+            if (GetCount() == 1 && AnsiUpperCase(*alias) == AnsiUpperCase(GetObjName())) {
+                ReferencedSource = source;
+                return;
+            }
+            continue;
         }
         auto* object = dynamic_cast<TSQLFromObject*>(source);
         if (object && object->DatabaseObject && SyntaxProvider &&

@@ -109,7 +109,8 @@ TvnDatasourceBase* ItemBeforeAfterRemoval(TvnDatasourceBase* Item, TvnQueryBuild
 void TvnDatasourceBase::LoadJoins(TvnDatasourceGroup* Group, TvnDatasourceBase* Previous) {
     if (!JoinCondition) return;
     if (!Previous) throw Exception("Can't bind join expression (prev=nil)");
-    TSQLExpressionItem* condition = JoinCondition;
+    // Prepared as WHERE is, so that the remainder reads back the same.
+    TSQLExpressionItem* condition = PrepareUnbracketedForLoading(JoinCondition, false);
     JoinCondition = nullptr;
     TSQLExpressionItem* rest = TJoinSplitter(this, Group).Extract(condition);
     if (!rest) return;

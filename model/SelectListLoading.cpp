@@ -128,18 +128,20 @@ bool TvnSelectList::LoadConditionFromAST(TSQLExpressionItem* Condition, TvnQuery
     RowMatchingScope matching(this);
     WithUpdate([&] {
         // Reshaping may free Condition and return other nodes.
-        TSQLExpressionItem* prepared = PrepareLogicalExpressionForLoading(Condition);
+        TSQLExpressionItem* prepared = PrepareUnbracketedForLoading(Condition, true);
         TSQLExpressionItem* core = CoreOfExpression(prepared);
         if (auto* alternatives = dynamic_cast<TSQLExpressionOr*>(core)) {
             for (int i = 0; i < alternatives->GetCount(); ++i) {
                 TSQLExpressionItem* member = alternatives->GetItems(i);
                 if (!member) continue;
-                if (auto* conjunction = dynamic_cast<TSQLExpressionAnd*>(CoreOfExpression(member))) {
+                // Taken out, its place kept so that the columns keep their numbers.
+                alternatives->Extract(i);
+                alternatives->Insert(i, nullptr);
+                member = PrepareUnbracketedForLoading(member, false);
+                if (auto* conjunction = dynamic_cast<TSQLExpressionAnd*>(member)) {
                     while (conjunction->GetCount() > 0) AddConditionToColumn(conjunction->Extract(0), i, Kind);
-                } else {
-                    // Taken out, its place kept so that the columns keep their numbers.
-                    alternatives->Extract(i);
-                    alternatives->Insert(i, nullptr);
+                    FreeNode(conjunction);
+                } else if (member) {
                     AddConditionToColumn(member, i, Kind);
                 }
             }
@@ -216,7 +218,7 @@ void TvnSelectList::AddConditionToEveryColumn(TSQLExpressionItem* Condition, Tvn
     WithUpdate([&] {
         for (std::size_t i = 0; i < columns.size(); ++i) {
             TSQLExpressionItem* part = i + 1 < columns.size() ? Condition->Clone() : Condition;
-            TSQLExpressionItem* prepared = PrepareLogicalExpressionForLoading(part);
+            TSQLExpressionItem* prepared = PrepareUnbracketedForLoading(part, false);
             if (auto* conjunction = dynamic_cast<TSQLExpressionAnd*>(CoreOfExpression(prepared))) {
                 while (conjunction->GetCount() > 0) AddConditionToColumn(conjunction->Extract(0), columns[i], Kind);
                 FreeNode(prepared);

@@ -74,6 +74,20 @@ TEST_F(Binding, InnerScopeWins) {
     EXPECT_EQ(SingleLine(s.get()), "SELECT * FROM t z WHERE Exists(SELECT b.x, y.* FROM u b,  v y)");
 }
 
+// SELECT t.*, s.* FROM t, t s: an aliased source is named by its alias
+// only, so t.* is the first source's columns, not the second's.
+TEST_F(Binding, ObjectNameSkipsASourceWithAnAlias) {
+    TSQLFromObject* plain = M.Table({"t"});
+    TSQLFromObject* aliased = M.Table({"t"}, "s");
+    TSQLSelectItemAllTableColumns* byName = M.AllOf({"t"});
+    TSQLSelectItemAllTableColumns* byAlias = M.AllOf({"s"});
+    NodePtr<TSQLSelectStatement> s(M.Statement({M.Block({byName, byAlias}, M.From({plain, aliased}))}));
+    Bind(s.get());
+    EXPECT_EQ(byName->Table->ReferencedSource, plain);
+    EXPECT_EQ(byAlias->Table->ReferencedSource, aliased);
+    EXPECT_EQ(SingleLine(s.get()), "SELECT t.*, s.* FROM t,  t s");
+}
+
 // SELECT * FROM t, (SELECT t.* FROM t) q: the inner t.* names the inner t.
 TEST_F(Binding, BareObjectNameBindsToTheInnermostSource) {
     TSQLFromObject* outer = M.Table({"t"});

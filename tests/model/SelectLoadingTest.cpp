@@ -82,7 +82,7 @@ TEST_F(SelectListTest, TheReturnedFlagTellsWhoFreesTheCondition) {
             {"a = 1 OR b = 2 AND c = 3", true},
             {"NOT NOT a = 1", false},          // reshaped: already freed
             {"NOT (a = 1 AND b = 2)", false},  // reshaped into a new OR, freed by the list
-            {"(a = 1 OR b = 2)", true},        // brackets around an emptied OR
+            {"(a = 1 OR b = 2)", false},       // brackets around the whole: dropped while reshaping
     };
     for (const Case& c : cases) {
         List->Clear();

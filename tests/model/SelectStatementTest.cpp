@@ -35,6 +35,20 @@ TEST_F(QueryModelTest, ClausesOfRowsRegenerateWithTheSameMeaning) {
              "SELECT t.a FROM t WHERE t.a IN (SELECT u.b FROM u WHERE u.c > 1)"},
             {"SELECT a FROM t WHERE a = 1 UNION SELECT b FROM u WHERE b > 2 OR b < 0 ORDER BY 1",
              "SELECT a FROM t WHERE a = 1 UNION SELECT b FROM u WHERE b > 2 OR b < 0 ORDER BY 1"},
+            // Brackets around a whole condition, or around one alternative,
+            // group nothing in the grid; what they hold is reshaped at once,
+            // not on the next load of the written text.
+            {"SELECT t.a FROM t WHERE (NOT (t.a > 1 AND t.b = 2) AND t.c = 'x')",
+             "SELECT t.a FROM t WHERE (NOT t.a > 1 OR NOT t.b = 2) AND t.c = 'x'"},
+            {"SELECT t.a FROM t WHERE t.a = 1 OR (NOT (t.b = 1 OR t.b = 2) AND t.c = 'x')",
+             "SELECT t.a FROM t WHERE t.a = 1 OR NOT t.b = 1 AND NOT t.b = 2 AND t.c = 'x'"},
+            {"SELECT t.a FROM t GROUP BY t.a HAVING (NOT (COUNT(*) > 1 AND MAX(t.b) = 2) AND t.a > 0)",
+             "SELECT t.a FROM t GROUP BY t.a HAVING t.a > 0 AND (NOT COUNT(*) > 1 OR NOT MAX(t.b) = 2)"},
+            {"SELECT t.a FROM t LEFT JOIN u ON (t.a = u.a AND NOT (u.d = 1 AND u.e = 'x'))",
+             "SELECT t.a FROM t LEFT JOIN u ON t.a = u.a AND (NOT u.d = 1 OR NOT u.e = 'x')"},
+            // A table under its own name and again under an alias: t.* stays
+            // the first copy's columns.
+            {"SELECT t.*, s.* FROM t, t AS s", "SELECT t.*, s.* FROM t, t AS s"},
     };
     for (const Case& c : cases) {
         Load(c.Loaded);
