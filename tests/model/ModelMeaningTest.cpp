@@ -1,0 +1,299 @@
+// The SQL the query model writes for a statement, gen(S), means what S means:
+// both run in an in-memory SQLite database over a few small tables and return
+// the same rows, as multisets, or in the same order where S's ORDER BY fixes
+// the order. The statements come from a seeded random generator and from a
+// table of hand-written shapes that are easy to get wrong (brackets around OR
+// and NOT, outer joins with conditions that are no links, set operations in
+// groups, nested and correlated sub-queries). The generated statements are
+// also fixpoints: gen(gen(S)) = gen(S).
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ast/Node.h"
+#include "ast/Statements.h"
+#include "dialects/SQL92SyntaxProviderComponent.h"
+#include "model/QueryBuilder.h"
+#include "model/StatementLoading.h"
+#include "model/SubQuery.h"
+#include "parser/SQLError.h"
+#include "tests/model/RandomQuery.h"
+
+namespace {
+
+using randomquery::ForSqlite;
+
+// One value as its type and text, so that 1, 1.0 and '1' differ.
+using TRow = std::vector<std::string>;
+
+struct TRows {
+    std::vector<TRow> Rows;
+    std::string Error;  // SQLite's message when it refuses or fails the statement
+};
+
+class TDatabase {
+public:
+    explicit TDatabase(uint32_t Seed) {
+        if (sqlite3_open(":memory:", &FDb) != SQLITE_OK) throw std::runtime_error("cannot open SQLite in memory");
+        char* message = nullptr;
+        if (sqlite3_exec(FDb, randomquery::DatabaseScript(Seed).c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+            const std::string text = message ? message : "?";
+            sqlite3_free(message);
+            throw std::runtime_error("cannot fill the database: " + text);
+        }
+    }
+    ~TDatabase() { sqlite3_close(FDb); }
+    TDatabase(const TDatabase&) = delete;
+    TDatabase& operator=(const TDatabase&) = delete;
+
+    TRows Run(const std::string& Sql) const {
+        TRows result;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(FDb, Sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+            result.Error = sqlite3_errmsg(FDb);
+            return result;
+        }
+        int rc;
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+            TRow row;
+            for (int i = 0; i < sqlite3_column_count(statement); ++i) row.push_back(Value(statement, i));
+            result.Rows.push_back(std::move(row));
+        }
+        if (rc != SQLITE_DONE) result.Error = sqlite3_errmsg(FDb);
+        sqlite3_finalize(statement);
+        return result;
+    }
+
+private:
+    sqlite3* FDb = nullptr;
+
+    static std::string Value(sqlite3_stmt* Statement, int Column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(Statement, Column));
+        switch (sqlite3_column_type(Statement, Column)) {
+            case SQLITE_INTEGER:
+                return std::string("int ") + text;
+            case SQLITE_FLOAT:
+                return std::string("real ") + text;
+            case SQLITE_TEXT:
+                return std::string("text '") + text + "'";
+            case SQLITE_NULL:
+                return "NULL";
+            default:
+                return "blob";
+        }
+    }
+};
+
+// Databases filled from different seeds: a statement that returns the same
+// rows on one may still differ on another.
+const std::vector<std::unique_ptr<TDatabase>>& Databases() {
+    static const auto databases = [] {
+        std::vector<std::unique_ptr<TDatabase>> list;
+        for (uint32_t seed : {11u, 23u, 37u}) list.push_back(std::make_unique<TDatabase>(seed));
+        return list;
+    }();
+    return databases;
+}
+
+std::vector<TRow> Sorted(std::vector<TRow> Rows) {
+    std::sort(Rows.begin(), Rows.end());
+    return Rows;
+}
+
+// A main control with the SQL-92 dialect and no metadata provider.
+class ModelMeaning : public testing::Test {
+protected:
+    void SetUp() override {
+        Form = TComponent::Create(nullptr);
+        Control = TvnQueryBuilder::Create(Form);
+        Control->SetSyntaxProvider(TvnSQL92SyntaxProvider::Create(Form));
+    }
+    void TearDown() override { FreeAndNil(Form); }
+
+    // Loads Text into the main query and returns the SQL the model writes.
+    std::string Gen(const std::string& Text) {
+        LoadMainQuery(Control, ParseStatementForLoading(Control, Text));
+        return static_cast<TvnQuery*>(Control->Query)->GetSQL();
+    }
+
+    bool ParserAccepts(const std::string& Text, std::string& Error) {
+        try {
+            FreeNode(Control->SyntaxProvider()->ParseSelect(Text));
+            return true;
+        } catch (const EvnSQLError& error) {
+            Error = error.what();
+            return false;
+        }
+    }
+
+    // S and gen(S) return the same rows on every database; Ordered compares
+    // the rows in order. Returns gen(S), empty after a failure.
+    std::string ExpectSameRows(const std::string& Statement, bool Ordered) {
+        SCOPED_TRACE("S: " + Statement);
+        std::string error;
+        const bool accepted = ParserAccepts(Statement, error);
+        EXPECT_TRUE(accepted) << "the parser refuses S: " << error;
+        if (!accepted) return {};
+        const std::string sqliteStatement = ForSqlite(Statement);
+        std::string generated;
+        try {
+            generated = Gen(Statement);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "the model refuses S: " << error.what();
+            return {};
+        }
+        SCOPED_TRACE("gen(S): " + generated);
+        std::string sqliteGenerated;
+        EXPECT_NO_THROW(sqliteGenerated = ForSqlite(generated));
+        for (const auto& database : Databases()) {
+            const TRows expected = database->Run(sqliteStatement);
+            EXPECT_EQ(expected.Error, "") << "SQLite refuses S as " << sqliteStatement;
+            const TRows actual = database->Run(sqliteGenerated);
+            EXPECT_EQ(actual.Error, "") << "SQLite refuses gen(S) as " << sqliteGenerated;
+            if (!expected.Error.empty() || !actual.Error.empty()) return {};
+            if (Ordered)
+                EXPECT_EQ(actual.Rows, expected.Rows) << "as SQLite runs them:\n"
+                                                      << sqliteStatement << "\n"
+                                                      << sqliteGenerated;
+            else
+                EXPECT_EQ(Sorted(actual.Rows), Sorted(expected.Rows)) << "as SQLite runs them:\n"
+                                                                      << sqliteStatement << "\n"
+                                                                      << sqliteGenerated;
+        }
+        return generated;
+    }
+
+    TComponent* Form = nullptr;
+    TvnQueryBuilder* Control = nullptr;
+};
+
+// ---- the SQLite form of set operations ----
+
+TEST(ForSqlite, GroupsSetOperationsAsSql92Does) {
+    struct Case {
+        const char* Sql;
+        const char* Expected;
+    };
+    const Case cases[] = {
+            {"SELECT a FROM t WHERE b IN (SELECT b FROM u)", "SELECT a FROM t WHERE b IN (SELECT b FROM u)"},
+            {"SELECT a FROM t UNION SELECT b FROM u ORDER BY 1", "SELECT a FROM t UNION SELECT b FROM u ORDER BY 1"},
+            {"(SELECT a FROM t UNION SELECT b FROM u) EXCEPT SELECT c FROM v",
+             "SELECT * FROM (SELECT a FROM t UNION SELECT b FROM u) EXCEPT SELECT c FROM v"},
+            {"SELECT a FROM t EXCEPT (SELECT b FROM u UNION ALL SELECT c FROM v)",
+             "SELECT a FROM t EXCEPT SELECT * FROM (SELECT b FROM u UNION ALL SELECT c FROM v)"},
+            // INTERSECT binds before UNION and EXCEPT; SQLite reads left to right.
+            {"SELECT a FROM t UNION SELECT b FROM u INTERSECT SELECT c FROM v",
+             "SELECT a FROM t UNION SELECT * FROM (SELECT b FROM u INTERSECT SELECT c FROM v)"},
+            {"SELECT a FROM t INTERSECT SELECT b FROM u EXCEPT SELECT c FROM v",
+             "SELECT * FROM (SELECT a FROM t INTERSECT SELECT b FROM u) EXCEPT SELECT c FROM v"},
+            {"(SELECT a FROM t) UNION (SELECT b FROM u)", "SELECT a FROM t UNION SELECT b FROM u"},
+            {"((SELECT a FROM t)) ORDER BY 1", "SELECT a FROM t ORDER BY 1"},
+            {"SELECT x.n FROM ((SELECT a FROM t) UNION SELECT b FROM u) x",
+             "SELECT x . n FROM (SELECT a FROM t UNION SELECT b FROM u) x"},
+            {"SELECT a FROM t WHERE ((SELECT 1) + 1) > (SELECT MAX(b) FROM u WHERE u.c = 'it''s')",
+             "SELECT a FROM t WHERE ((SELECT 1) + 1) > (SELECT MAX (b) FROM u WHERE u . c = 'it''s')"},
+            {"SELECT * FROM (t JOIN u ON t.a = u.a), v", "SELECT * FROM (t JOIN u ON t . a = u . a) , v"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ForSqlite(c.Sql), c.Expected) << c.Sql;
+}
+
+// ---- hand-written shapes ----
+
+struct TShape {
+    const char* Name;
+    const char* Sql;
+    bool Ordered;
+};
+
+class ModelMeaningShapes : public ModelMeaning, public testing::WithParamInterface<TShape> {};
+
+TEST_P(ModelMeaningShapes, TheWrittenStatementReturnsTheSameRows) {
+    ExpectSameRows(GetParam().Sql, GetParam().Ordered);
+}
+
+const TShape kShapes[] = {
+        {"OrInsideAnd", "SELECT t1.a, t1.b FROM t1 WHERE (t1.a = 1 OR t1.b = 2) AND t1.c IS NOT NULL", false},
+        {"AndInsideOrInsideAnd",
+         "SELECT t1.a FROM t1 WHERE t1.c = 'x' AND (t1.a > 1 OR t1.b < 2 AND t1.a IS NULL OR t1.b = 3)", false},
+        {"NotOverAnd", "SELECT t1.a, t1.b FROM t1 WHERE NOT (t1.a = 1 AND t1.b = 2)", false},
+        {"NotOverOr", "SELECT t1.a, t1.b FROM t1 WHERE NOT (t1.a = 1 OR t1.b = 2) AND t1.c <> 'y'", false},
+        {"NotBeforeComparison", "SELECT t1.a FROM t1 WHERE NOT t1.a = 1 AND NOT t1.b IS NULL", false},
+        {"NotBetweenAndNotIn",
+         "SELECT t1.a, t1.b FROM t1 WHERE t1.a NOT BETWEEN 1 AND 2 OR t1.b NOT IN (0, 3) OR t1.c NOT LIKE 'x%'", false},
+        {"Exists", "SELECT t1.a FROM t1 WHERE EXISTS (SELECT * FROM t2 WHERE t2.a = t1.a)", false},
+        {"NotExists", "SELECT t1.a, t1.c FROM t1 WHERE NOT EXISTS (SELECT t2.d FROM t2 WHERE t2.a = t1.a AND t2.d > 1)",
+         false},
+        {"NotInWithNulls", "SELECT t1.a FROM t1 WHERE t1.b NOT IN (SELECT t3.b FROM t3)", false},
+        {"LeftJoinWithConditionOnRight", "SELECT t1.a, t2.d FROM t1 LEFT JOIN t2 ON t1.a = t2.a AND t2.d > 1", false},
+        {"LeftJoinWithConditionOnLeft", "SELECT t1.a, t1.b, t2.d FROM t1 LEFT JOIN t2 ON t1.a = t2.a AND t1.b = 2",
+         false},
+        {"LeftJoinWithOrInOn", "SELECT t1.a, t2.d FROM t1 LEFT JOIN t2 ON t1.a = t2.a AND (t2.d = 1 OR t2.e IS NULL)",
+         false},
+        {"RightJoinWithConditionOnLeft", "SELECT t1.a, t2.d FROM t1 RIGHT JOIN t2 ON t1.a = t2.a AND t1.b > 0", false},
+        {"FullJoinWithCondition", "SELECT t1.a, t2.a, t2.d FROM t1 FULL OUTER JOIN t2 ON t1.a = t2.a AND t2.d <> 2",
+         false},
+        {"LeftJoinThenWhereOnRight",
+         "SELECT t1.a, t2.d FROM t1 LEFT JOIN t2 ON t1.a = t2.a WHERE t2.d IS NULL OR t2.d = 1", false},
+        {"ChainOfOuterJoins",
+         "SELECT t1.a, t2.d, t3.f FROM t1 LEFT JOIN t2 ON t2.a = t1.a RIGHT JOIN t3 ON t3.b = t1.b", false},
+        {"JoinGroupOnTheRight", "SELECT t1.a, t2.d, t3.f FROM t1 LEFT JOIN (t2 JOIN t3 ON t3.f = t2.d) ON t2.a = t1.a",
+         false},
+        {"JoinGroupOnTheLeft", "SELECT * FROM (t1 FULL JOIN t2 ON t1.a = t2.a) LEFT JOIN t4 ON t4.d = t2.d", false},
+        {"CommaAndJoin", "SELECT s.a, t2.d, t4.h FROM t2 LEFT JOIN t4 ON t4.d = t2.d, t1 s WHERE s.a = t2.a", false},
+        {"TwoTablesOnceEach", "SELECT x.a, y.a FROM t1 x INNER JOIN t1 y ON x.b = y.a AND y.c = 'x' ORDER BY x.a, y.a",
+         true},
+        {"HavingWithOr",
+         "SELECT t1.a, COUNT(*) FROM t1 GROUP BY t1.a HAVING COUNT(*) > 1 OR MAX(t1.b) = 3 ORDER BY t1.a", true},
+        {"HavingWithNotAndGroupColumn",
+         "SELECT t2.a, SUM(t2.d) AS s FROM t2 GROUP BY t2.a HAVING NOT (SUM(t2.d) > 2 AND t2.a = 1)", false},
+        {"CountDistinct", "SELECT COUNT(DISTINCT t1.b), COUNT(t1.c), MIN(t1.c), MAX(t1.a) FROM t1", true},
+        {"Distinct", "SELECT DISTINCT t1.c FROM t1 ORDER BY t1.c DESC", true},
+        {"UnionGroupThenExcept",
+         "(SELECT t1.a FROM t1 UNION SELECT t2.a FROM t2) EXCEPT SELECT t3.b FROM t3 ORDER BY 1", true},
+        {"ExceptOfUnionGroup", "SELECT t1.a FROM t1 EXCEPT (SELECT t2.a FROM t2 UNION SELECT t3.b FROM t3)", false},
+        {"UnionThenIntersect", "SELECT t1.a FROM t1 UNION SELECT t2.a FROM t2 INTERSECT SELECT t3.b FROM t3", false},
+        {"UnionAllInBrackets", "(SELECT t1.a FROM t1) UNION ALL (SELECT t2.d FROM t2 WHERE t2.d > 0) ORDER BY 1", true},
+        {"SubQueriesThreeDeep",
+         "SELECT t1.a FROM t1 WHERE t1.a IN (SELECT t2.a FROM t2 WHERE t2.d IN "
+         "(SELECT t3.f FROM t3 WHERE EXISTS (SELECT * FROM t4 WHERE t4.d = t3.b AND t4.h = t1.c)))",
+         false},
+        {"ScalarSubQueryInSelectList",
+         "SELECT t1.a, (SELECT MAX(t2.d) FROM t2 WHERE t2.a = t1.a) AS m FROM t1 ORDER BY t1.a, m", false},
+        {"DerivedTableWithJoin",
+         "SELECT q.x, q.y FROM (SELECT t1.a AS x, t2.d AS y FROM t1 LEFT JOIN t2 ON t2.a = t1.a WHERE t1.b > 0) q "
+         "WHERE q.y IS NOT NULL",
+         false},
+        {"DerivedTableJoinedToTable",
+         "SELECT t3.f, q.n FROM t3 INNER JOIN (SELECT t2.a AS k, COUNT(*) AS n FROM t2 GROUP BY t2.a) AS q "
+         "ON q.k = t3.b",
+         false},
+        {"DerivedTableOfUnion",
+         "SELECT q.x FROM (SELECT t1.a AS x FROM t1 UNION ALL SELECT t2.d FROM t2) q WHERE q.x > 1", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ModelMeaningShapes, testing::ValuesIn(kShapes),
+                         [](const testing::TestParamInfo<TShape>& info) { return std::string(info.param.Name); });
+
+// ---- generated statements ----
+
+class ModelMeaningRandom : public ModelMeaning, public testing::WithParamInterface<uint32_t> {};
+
+TEST_P(ModelMeaningRandom, TheWrittenStatementReturnsTheSameRowsAndIsAFixpoint) {
+    const uint32_t seed = GetParam();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const randomquery::TGeneratedStatement statement = randomquery::TQueryGenerator(seed).Next();
+    const std::string once = ExpectSameRows(statement.Sql, statement.OrderIsTotal);
+    if (once.empty()) return;
+    std::string twice;
+    ASSERT_NO_THROW(twice = Gen(once)) << once;
+    EXPECT_EQ(twice, once);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ModelMeaningRandom, testing::Range(1u, 401u));
+
+}  // namespace
