@@ -274,6 +274,23 @@ const TShape kShapes[] = {
          false},
         {"DerivedTableOfUnion",
          "SELECT q.x FROM (SELECT t1.a AS x FROM t1 UNION ALL SELECT t2.d FROM t2) q WHERE q.x > 1", false},
+        {"InSetOperationInBrackets",
+         "SELECT t1.a FROM t1 WHERE t1.b IN ((SELECT t2.a FROM t2) EXCEPT (SELECT t3.b FROM t3))", false},
+        {"CorrelatedExistsOverExcept",
+         "SELECT t1.a FROM t1 WHERE EXISTS (SELECT t2.d FROM t2 WHERE t2.a = t1.a EXCEPT SELECT t3.f FROM t3)", false},
+        {"DerivedTableOfBracketedUnion",
+         "SELECT q.x FROM ((SELECT t1.a AS x FROM t1) UNION (SELECT t2.d FROM t2)) AS q ORDER BY q.x", true},
+        {"OnWithExists",
+         "SELECT t1.a, t2.d FROM t1 LEFT JOIN t2 ON t2.a = t1.a AND EXISTS (SELECT * FROM t3 WHERE t3.b = t2.d)",
+         false},
+        {"OnReachingBackOverAJoin",
+         "SELECT t1.a, t2.d, t4.h FROM t1 LEFT JOIN t2 ON t1.a = t2.a LEFT JOIN t4 ON t4.d = t2.d AND t4.d = t1.b",
+         false},
+        {"RightThenFullJoin",
+         "SELECT t1.a, t2.d, t3.f FROM t1 RIGHT JOIN t2 ON t2.a = t1.a FULL JOIN t3 ON t3.b = t1.b", false},
+        {"CaseOverOr", "SELECT t1.a, CASE WHEN t1.a > 1 OR t1.b IS NULL THEN 1 ELSE 0 END AS k FROM t1", false},
+        {"GroupByExpression", "SELECT t1.a + 1, COUNT(*) FROM t1 GROUP BY t1.a + 1 ORDER BY 1", true},
+        {"UnionOrderedByAlias", "SELECT t1.a AS x FROM t1 UNION SELECT t2.d FROM t2 ORDER BY x DESC", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ModelMeaningShapes, testing::ValuesIn(kShapes),
@@ -294,6 +311,6 @@ TEST_P(ModelMeaningRandom, TheWrittenStatementReturnsTheSameRowsAndIsAFixpoint) 
     EXPECT_EQ(twice, once);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ModelMeaningRandom, testing::Range(1u, 401u));
+INSTANTIATE_TEST_SUITE_P(Seeds, ModelMeaningRandom, testing::Range(1u, 501u));
 
 }  // namespace

@@ -111,6 +111,14 @@ private:
     // sub-queries are added.
     bool Roomy() const { return FNextAlias < 7; }
 
+    // The parts joined, drawn from left to right (the operands of + are drawn
+    // in no fixed order, and one seed must give one statement everywhere).
+    static std::string Cat(std::initializer_list<std::string> Parts) {
+        std::string text;
+        for (const std::string& part : Parts) text += part;
+        return text;
+    }
+
     std::string IntLiteral() { return std::to_string(Between(0, 3)); }
     std::string TextLiteral() { return OneOf(kTexts); }
     std::string Literal(TColumnType Type) { return Type == TColumnType::Integer ? IntLiteral() : TextLiteral(); }
@@ -138,11 +146,11 @@ private:
         if (Depth <= 0 || Chance(0.6)) return column && Chance(0.85) ? *column : IntLiteral();
         switch (Between(0, 3)) {
             case 0:
-                return IntExpression(Scope, Depth - 1) + " + " + IntExpression(Scope, Depth - 1);
+                return Cat({IntExpression(Scope, Depth - 1), " + ", IntExpression(Scope, Depth - 1)});
             case 1:
-                return IntExpression(Scope, Depth - 1) + " - " + IntLiteral();
+                return Cat({IntExpression(Scope, Depth - 1), " - ", IntLiteral()});
             case 2:
-                return "(" + IntExpression(Scope, Depth - 1) + " + " + IntLiteral() + ") * 2";
+                return Cat({"(", IntExpression(Scope, Depth - 1), " + ", IntLiteral(), ") * 2"});
             default:
                 return "-" + (column ? *column : IntLiteral());
         }
@@ -181,6 +189,7 @@ private:
 
     // (SELECT ...) dN with its columns named x1, x2, ...
     TFrom Derived(int SubDepth) {
+        if (Chance(0.2)) return DerivedSetOperation(SubDepth);
         TFrom from = FromClause(SubDepth + 1, false);
         const std::string name = Alias("d");
         std::vector<TColumn> columns;
@@ -204,6 +213,17 @@ private:
         if (Chance(0.5)) text += " WHERE " + Condition(from.Sources, SubDepth + 1, 2);
         text += tail + ")" + (Chance(0.5) ? " AS " : " ") + name;
         return {text, {{name, columns, ""}}};
+    }
+
+    // (A UNION B) dN and the like: the first operand names the columns x1, x2, ...
+    TFrom DerivedSetOperation(int SubDepth) {
+        std::vector<TColumnType> types;
+        for (int i = Between(1, 2); i > 0; --i) types.push_back(Chance(0.7) ? TColumnType::Integer : TColumnType::Text);
+        const std::string text = SetOperation(types, SubDepth + 1, true);
+        const std::string name = Alias("d");
+        std::vector<TColumn> columns;
+        for (size_t i = 0; i < types.size(); ++i) columns.push_back({"x" + std::to_string(i + 1), types[i]});
+        return {"(" + text + ")" + (Chance(0.5) ? " AS " : " ") + name, {{name, columns, ""}}};
     }
 
     // Primary [join Primary ON ...]...; at least MinJoins joins.
@@ -236,13 +256,16 @@ private:
             link = right.Text + " IS NOT NULL";
         switch (Between(0, 5)) {
             case 0:
-                return link + " AND " + IntColumnOrLiteral(Right) + " > " + IntLiteral();
+                return Cat({link, " AND ", IntColumnOrLiteral(Right), " > ", IntLiteral()});
             case 1:
-                return link + " AND (" + SimpleComparison(Both) + " OR " + SimpleComparison(Both) + ")";
+                return Cat({link, " AND (", SimpleComparison(Both), " OR ", SimpleComparison(Both), ")"});
             case 2:
                 return link + " AND " + SimpleComparison(Left);
             case 3:
                 return "(" + link + " OR " + SimpleComparison(Right) + ")";
+            case 4:
+                if (Roomy()) return link + " AND EXISTS (" + SubSelect(Both, 1, false) + ")";
+                return link;
             default:
                 return link;
         }
@@ -252,7 +275,7 @@ private:
         const TTypedText column = AnyColumn(Scope);
         static const std::vector<std::string> ops = {"=", "<>", "<", ">=", ">", "<="};
         if (Chance(0.2)) return column.Text + (Chance(0.5) ? " IS NULL" : " IS NOT NULL");
-        return column.Text + " " + OneOf(ops) + " " + Literal(column.Type);
+        return Cat({column.Text, " ", OneOf(ops), " ", Literal(column.Type)});
     }
 
     // One to three comma items; only items after the first take no RIGHT or FULL join at their top, as
@@ -341,18 +364,19 @@ private:
         switch (kind) {
             case 0:
             case 1: {
+                if (Chance(0.04)) return column.Text + (Chance(0.5) ? " = NULL" : " <> NULL");
                 if (column.Type == TColumnType::Text) {
                     auto other = Column(Scope, TColumnType::Text);
-                    return column.Text + " " + OneOf(ops) + " " + (Chance(0.3) && other ? *other : TextLiteral());
+                    return Cat({column.Text, " ", OneOf(ops), " ", Chance(0.3) && other ? *other : TextLiteral()});
                 }
-                return IntExpression(Scope, 1) + " " + OneOf(ops) + " " + IntExpression(Scope, 1);
+                return Cat({IntExpression(Scope, 1), " ", OneOf(ops), " ", IntExpression(Scope, 1)});
             }
             case 2:
                 return column.Text + (Chance(0.5) ? " IS NULL" : " IS NOT NULL");
             case 3: {
                 const int low = Between(0, 2);
-                return IntColumnOrLiteral(Scope) + (Chance(0.3) ? " NOT" : "") + " BETWEEN " + std::to_string(low) +
-                       " AND " + std::to_string(low + Between(0, 2));
+                return Cat({IntColumnOrLiteral(Scope), Chance(0.3) ? " NOT" : "", " BETWEEN ", std::to_string(low),
+                            " AND ", std::to_string(low + Between(0, 2))});
             }
             case 4: {
                 std::string list;
@@ -362,7 +386,7 @@ private:
             case 5: {
                 if (auto text = Column(Scope, TColumnType::Text)) {
                     static const std::vector<std::string> patterns = {"'x%'", "'%y'", "'_y'", "'x'"};
-                    return *text + (Chance(0.3) ? " NOT" : "") + " LIKE " + OneOf(patterns);
+                    return Cat({*text, Chance(0.3) ? " NOT" : "", " LIKE ", OneOf(patterns)});
                 }
                 return SimpleComparison(Scope);
             }
@@ -370,13 +394,18 @@ private:
             case 7:
                 return "NOT " + SimpleComparison(Scope);
             case 8:
-            case 9:
-                return (Chance(0.4) ? "NOT EXISTS (" : "EXISTS (") + SubSelect(Scope, SubDepth, false) + ")";
-            case 10:
-                return column.Text + (Chance(0.35) ? " NOT" : "") + " IN (" +
-                       SubSelect(Scope, SubDepth, true, column.Type) + ")";
+            case 9: {
+                const std::string inner = Chance(0.15) ? OneColumnSetOperation(Scope, SubDepth, column.Type)
+                                                       : SubSelect(Scope, SubDepth, false);
+                return (Chance(0.4) ? "NOT EXISTS (" : "EXISTS (") + inner + ")";
+            }
+            case 10: {
+                const std::string inner = Chance(0.2) ? OneColumnSetOperation(Scope, SubDepth, column.Type)
+                                                      : SubSelect(Scope, SubDepth, true, column.Type);
+                return column.Text + (Chance(0.35) ? " NOT" : "") + " IN (" + inner + ")";
+            }
             default:
-                return IntColumnOrLiteral(Scope) + " " + OneOf(ops) + " (" + ScalarSubQuery(Scope, SubDepth) + ")";
+                return Cat({IntColumnOrLiteral(Scope), " ", OneOf(ops), " (", ScalarSubQuery(Scope, SubDepth), ")"});
         }
     }
 
@@ -414,6 +443,23 @@ private:
         return text + tail;
     }
 
+    // One-column sub-queries joined by UNION, EXCEPT or INTERSECT, in brackets now and then.
+    std::string OneColumnSetOperation(const TScope& Outer, int SubDepth, TColumnType Type) {
+        static const std::vector<std::string> ops = {"UNION", "UNION ALL", "EXCEPT", "INTERSECT"};
+        auto operand = [&]() { return SubSelect(Outer, SubDepth, true, Type); };
+        switch (Between(0, 2)) {
+            case 0:
+                return Cat({operand(), " ", OneOf(ops), " ", operand()});
+            case 1:
+                return Cat({"(", operand(), ") ", OneOf(ops), " (", operand(), ")"});
+            default: {
+                const std::string group = Cat({"(", operand(), " ", OneOf(ops), " ", operand(), ")"});
+                if (Chance(0.5)) return Cat({group, " ", OneOf(ops), " ", operand()});
+                return Cat({operand(), " ", OneOf(ops), " ", group});
+            }
+        }
+    }
+
     // An aggregate over a correlated sub-query: one row, always.
     std::string ScalarSubQuery(const TScope& Outer, int SubDepth) {
         TFrom from = FromClause(SubDepth + 1, false);
@@ -439,8 +485,8 @@ private:
             case 2:
                 return {"COUNT(" + column.Text + ")", TColumnType::Integer};
             case 3:
-                if (auto value = Column(Scope, TColumnType::Integer))
-                    return {"SUM(" + *value + ")", TColumnType::Integer};
+                if (Column(Scope, TColumnType::Integer))
+                    return {"SUM(" + IntExpression(Scope, 1) + ")", TColumnType::Integer};
                 return {"COUNT(*)", TColumnType::Integer};
             case 4:
                 return {"MIN(" + column.Text + ")", column.Type};
@@ -459,11 +505,12 @@ private:
         static const std::vector<std::string> ops = {"=", "<>", "<", ">=", ">", "<="};
         if (Chance(0.25)) {
             const TTypedText& group = OneOf(Groups);
-            return {group.Text + " " + OneOf(ops) + " " + Literal(group.Type)};
+            return {Cat({group.Text, " ", OneOf(ops), " ", Literal(group.Type)})};
         }
         const TTypedText aggregate = Aggregate(Scope);
+        if (Chance(0.1) && Roomy()) return {Cat({"COUNT(*) ", OneOf(ops), " (", ScalarSubQuery({}, 1), ")"})};
         if (Chance(0.15)) return {aggregate.Text + " IS NULL"};
-        return {aggregate.Text + " " + OneOf(ops) + " " + Literal(aggregate.Type)};
+        return {Cat({aggregate.Text, " ", OneOf(ops), " ", Literal(aggregate.Type)})};
     }
 
     // ---- SELECT ----
@@ -483,9 +530,11 @@ private:
         bool HasStar = false;
     };
 
-    // A simple SELECT. Types, when given, fixes the output columns (an operand of a set operation).
-    TSelect Select(const std::vector<TColumnType>* Types) {
-        TFrom from = FromClause(0, true);
+    // A simple SELECT at sub-query depth SubDepth. Types, when given, fixes the
+    // output columns (an operand of a set operation); NameColumns names them
+    // x1, x2, ... (a derived table).
+    TSelect Select(const std::vector<TColumnType>* Types, int SubDepth, bool NameColumns) {
+        TFrom from = FromClause(SubDepth, SubDepth == 0);
         TSelect select;
         std::string list;
         std::string groupBy;
@@ -498,7 +547,13 @@ private:
         auto named = [&](const TTypedText& value, bool alias) {
             // An ORDER BY names an item by its alias, its expression or, for
             // a constant (which would read as a position), its position.
-            const bool constant = value.Text.find_first_not_of("0123456789'xy") == std::string::npos;
+            // (Every column reference is qualified, so an expression without
+            // a dot is constant; SQLite takes "-2" in an ORDER BY as a position too.)
+            const bool constant = value.Text.find('.') == std::string::npos;
+            if (NameColumns) {
+                const std::string name = "x" + std::to_string(select.Items.size() + 1);
+                return TItem{value.Text + " AS " + name, name, value.Type};
+            }
             if (!alias && constant) return TItem{value.Text, std::to_string(select.Items.size() + 1), value.Type};
             if (!alias) return TItem{value.Text, value.Text, value.Type};
             const std::string name = Alias("c");
@@ -506,7 +561,15 @@ private:
         };
         if (Chance(0.25)) {
             std::vector<TTypedText> groups;
-            for (int i = Between(1, 2); i > 0; --i) groups.push_back(AnyColumn(from.Sources));
+            for (int i = Between(1, 2); i > 0; --i) {
+                // Now and then an expression (with a column in it: SQLite
+                // reads a bare number as a position).
+                const std::string expression = IntExpression(from.Sources, 1);
+                if (Chance(0.2) && expression.find('.') != std::string::npos)
+                    groups.push_back({expression, TColumnType::Integer});
+                else
+                    groups.push_back(AnyColumn(from.Sources));
+            }
             for (size_t i = 0; i < groups.size(); ++i) groupBy += (i ? ", " : "") + groups[i].Text;
             if (Types) {
                 for (TColumnType type : *Types) {
@@ -523,7 +586,10 @@ private:
             } else {
                 for (const TTypedText& group : groups)
                     if (Chance(0.8)) add(named(group, Chance(0.3)));
-                for (int i = Between(1, 2); i > 0; --i) add(named(Aggregate(from.Sources), Chance(0.4)));
+                for (int i = Between(1, 2); i > 0; --i) {
+                    const TTypedText aggregate = Aggregate(from.Sources);
+                    add(named(aggregate, Chance(0.4)));
+                }
             }
             if (Chance(0.5)) {
                 // The whole condition in brackets now and then (the brackets
@@ -557,14 +623,22 @@ private:
                     }
                 } else if (kind < 24 && Roomy()) {
                     const std::string name = Alias("c");
-                    add({"(" + ScalarSubQuery(from.Sources, 0) + ") AS " + name, name, TColumnType::Integer});
+                    add({"(" + ScalarSubQuery(from.Sources, SubDepth) + ") AS " + name, name, TColumnType::Integer});
+                } else if (kind < 30) {
+                    const std::string condition = Condition(from.Sources, SubDepth, 1);
+                    const std::string then = IntExpression(from.Sources, 1);
+                    const std::string otherwise = Chance(0.7) ? " ELSE " + IntExpression(from.Sources, 1) : "";
+                    const std::string name = Alias("c");
+                    add({"CASE WHEN " + condition + " THEN " + then + otherwise + " END AS " + name, name,
+                         TColumnType::Integer});
                 } else {
-                    add(named(Expression(from.Sources), Chance(0.3)));
+                    const TTypedText expression = Expression(from.Sources);
+                    add(named(expression, Chance(0.3)));
                 }
             }
         }
         select.Text = "SELECT " + std::string(Chance(0.15) ? "DISTINCT " : "") + list + " FROM " + from.Text;
-        if (Chance(0.65)) select.Text += " WHERE " + Condition(from.Sources, 0, 2);
+        if (Chance(0.65)) select.Text += " WHERE " + Condition(from.Sources, SubDepth, 2);
         if (!groupBy.empty()) select.Text += " GROUP BY " + groupBy;
         if (!having.empty()) select.Text += " HAVING " + having;
         return select;
@@ -576,7 +650,7 @@ private:
     }
 
     TGeneratedStatement Simple() {
-        TSelect select = Select(nullptr);
+        TSelect select = Select(nullptr, 0, false);
         TGeneratedStatement result{select.Text};
         const int order = Between(0, 9);
         if (order < 5 && !select.HasStar) {
@@ -590,35 +664,63 @@ private:
         return result;
     }
 
-    // Operands of UNION, EXCEPT and INTERSECT, bracketed in groups now and then.
-    TGeneratedStatement Compound() {
-        std::vector<TColumnType> types;
-        for (int i = Between(1, 2); i > 0; --i) types.push_back(Chance(0.7) ? TColumnType::Integer : TColumnType::Text);
+    // Operands of UNION, EXCEPT and INTERSECT with output columns of Types,
+    // bracketed in groups now and then; FirstItems are the first operand's.
+    struct TSetOperation {
+        std::string Text;
+        std::vector<TItem> FirstItems;
+    };
+
+    TSetOperation SetOperationOf(const std::vector<TColumnType>& Types, int SubDepth, bool NameColumns) {
         static const std::vector<std::string> ops = {"UNION", "UNION ALL", "EXCEPT", "INTERSECT"};
-        auto operand = [&]() { return Select(&types).Text; };
-        auto group = [&]() { return "(" + operand() + " " + OneOf(ops) + " " + operand() + ")"; };
+        TSetOperation result;
+        // Operands in the order they are written; only the first names the columns.
+        auto operand = [&]() {
+            const bool first = result.FirstItems.empty();
+            TSelect select = Select(&Types, SubDepth, NameColumns && first);
+            if (first) result.FirstItems = select.Items;
+            return select.Text;
+        };
+        auto op = [&]() { return " " + OneOf(ops) + " "; };
         std::string text;
         switch (Between(0, 4)) {
             case 0:
-                text = operand() + " " + OneOf(ops) + " " + operand();
+                text = Cat({operand(), op(), operand()});
                 break;
             case 1:
-                text = operand() + " " + OneOf(ops) + " " + operand() + " " + OneOf(ops) + " " + operand();
+                text = Cat({operand(), op(), operand(), op(), operand()});
                 break;
             case 2:
-                text = group() + " " + OneOf(ops) + " " + operand();
+                text = Cat({"(", operand(), op(), operand(), ")", op(), operand()});
                 break;
             case 3:
-                text = operand() + " " + OneOf(ops) + " " + group();
+                text = Cat({operand(), op(), "(", operand(), op(), operand(), ")"});
                 break;
             default:
-                text = "(" + operand() + ") " + OneOf(ops) + " (" + operand() + ")";
+                text = Cat({"(", operand(), ")", op(), "(", operand(), ")"});
                 break;
         }
-        TGeneratedStatement result{text};
+        result.Text = text;
+        return result;
+    }
+    std::string SetOperation(const std::vector<TColumnType>& Types, int SubDepth, bool NameColumns) {
+        return SetOperationOf(Types, SubDepth, NameColumns).Text;
+    }
+
+    TGeneratedStatement Compound() {
+        std::vector<TColumnType> types;
+        for (int i = Between(1, 2); i > 0; --i) types.push_back(Chance(0.7) ? TColumnType::Integer : TColumnType::Text);
+        const TSetOperation operation = SetOperationOf(types, 0, false);
+        TGeneratedStatement result{operation.Text};
         if (Chance(0.4)) {
+            // Every column, by the first operand's alias or by position.
             std::string keys;
-            for (size_t i = 1; i <= types.size(); ++i) keys += (i > 1 ? ", " : "") + std::to_string(i) + Direction();
+            for (size_t i = 0; i < types.size(); ++i) {
+                const TItem& item = operation.FirstItems[i];
+                const bool aliased = item.Key != item.Text && item.Key.find('.') == std::string::npos &&
+                                     !std::isdigit(static_cast<unsigned char>(item.Key[0]));
+                keys += (i > 0 ? ", " : "") + (aliased ? item.Key : std::to_string(i + 1)) + Direction();
+            }
             result.Sql += " ORDER BY " + keys;
             result.OrderIsTotal = true;
         }
