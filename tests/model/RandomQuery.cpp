@@ -20,7 +20,8 @@ const std::vector<TTable>& Schema() {
 
 namespace {
 
-const std::vector<std::string> kTexts = {"'x'", "'y'", "'xy'", "'yx'"};
+// x'y: a quote inside a literal, and a value that LIKE 'x_y' takes but LIKE 'x!_y' ESCAPE '!' does not.
+const std::vector<std::string> kTexts = {"'x'", "'y'", "'xy'", "'yx'", "'x''y'"};
 
 }  // namespace
 
@@ -97,7 +98,8 @@ public:
 private:
     std::mt19937& FRandom;
     int FNextAlias = 0;
-    std::set<std::string> FUnaliasedTables;
+    // For each FROM being written, inner ones last: the tables it holds under their own names.
+    std::vector<std::set<std::string>> FUnaliasedTables;
 
     bool Chance(double P) { return std::bernoulli_distribution(P)(FRandom); }
     int Between(int Low, int High) { return std::uniform_int_distribution<int>(Low, High)(FRandom); }
@@ -144,7 +146,16 @@ private:
     std::string IntExpression(const TScope& Scope, int Depth) {
         const auto column = Column(Scope, TColumnType::Integer);
         if (Depth <= 0 || Chance(0.6)) return column && Chance(0.85) ? *column : IntLiteral();
-        switch (Between(0, 3)) {
+        switch (Between(0, 7)) {
+            case 4:
+                return Cat({IntExpression(Scope, Depth - 1), " - (", IntExpression(Scope, Depth - 1), " - ",
+                            IntLiteral(), ")"});
+            case 5:
+                return Cat({"-(", IntExpression(Scope, Depth - 1), " + ", IntLiteral(), ")"});
+            case 6:
+                return Cat({IntExpression(Scope, Depth - 1), " * (", IntExpression(Scope, Depth - 1), " + 1)"});
+            case 7:
+                return Cat({"(", IntExpression(Scope, Depth - 1), Chance(0.5) ? ") / 2" : ") % 3"});
             case 0:
                 return Cat({IntExpression(Scope, Depth - 1), " + ", IntExpression(Scope, Depth - 1)});
             case 1:
@@ -164,13 +175,13 @@ private:
 
     // ---- FROM ----
 
-    // A table of the schema, aliased or (once per statement) under its own name.
+    // A table of the schema, aliased or (once per FROM) under its own name.
+    // A sub-query may take the name again: then its own table hides the
+    // outer one, for SQLite as for SQL-92.
     TFrom Table() {
         const TTable& table = OneOf(Schema());
-        if (!FUnaliasedTables.count(table.Name) && Chance(0.3)) {
-            // No other source of the statement takes the table's name then,
-            // so that no correlated reference is ambiguous.
-            FUnaliasedTables.insert(table.Name);
+        if (!FUnaliasedTables.back().count(table.Name) && Chance(0.3)) {
+            FUnaliasedTables.back().insert(table.Name);
             return {table.Name, {{table.Name, table.Columns, table.Name}}};
         }
         const std::string name = Alias("s");
@@ -273,7 +284,7 @@ private:
 
     std::string SimpleComparison(const TScope& Scope) {
         const TTypedText column = AnyColumn(Scope);
-        static const std::vector<std::string> ops = {"=", "<>", "<", ">=", ">", "<="};
+        static const std::vector<std::string> ops = {"=", "<>", "<", ">=", ">", "<=", "!="};
         if (Chance(0.2)) return column.Text + (Chance(0.5) ? " IS NULL" : " IS NOT NULL");
         return Cat({column.Text, " ", OneOf(ops), " ", Literal(column.Type)});
     }
@@ -283,12 +294,14 @@ private:
     TFrom FromClause(int SubDepth, bool AllowManyItems) {
         const int items = AllowManyItems && Roomy() && Chance(0.25) ? (Chance(0.8) ? 2 : 3) : 1;
         TFrom from;
+        FUnaliasedTables.emplace_back();
         for (int i = 0; i < items; ++i) {
             TFrom item = JoinChain(SubDepth, 0, i == 0, 0);
             if (i > 0) from.Text += ", ";
             from.Text += item.Text;
             from.Sources.insert(from.Sources.end(), item.Sources.begin(), item.Sources.end());
         }
+        FUnaliasedTables.pop_back();
         return from;
     }
 
@@ -360,7 +373,7 @@ private:
         const bool sub = SubDepth < kMaxSubQueryDepth && Roomy();
         const int kind = Between(0, sub ? 11 : 7);
         const TTypedText column = AnyColumn(Scope);
-        static const std::vector<std::string> ops = {"=", "<>", "<", ">=", ">", "<="};
+        static const std::vector<std::string> ops = {"=", "<>", "<", ">=", ">", "<=", "!="};
         switch (kind) {
             case 0:
             case 1: {
@@ -385,7 +398,8 @@ private:
             }
             case 5: {
                 if (auto text = Column(Scope, TColumnType::Text)) {
-                    static const std::vector<std::string> patterns = {"'x%'", "'%y'", "'_y'", "'x'"};
+                    static const std::vector<std::string> patterns = {"'x%'", "'%y'",  "'_y'",
+                                                                      "'x'",  "'x_y'", "'x!_y' ESCAPE '!'"};
                     return Cat({*text, Chance(0.3) ? " NOT" : "", " LIKE ", OneOf(patterns)});
                 }
                 return SimpleComparison(Scope);
@@ -428,7 +442,8 @@ private:
             auto column = Column(from.Sources, Type);
             if (!column) column = Type == TColumnType::Integer ? IntLiteral() : TextLiteral();
             list = (Chance(0.2) ? "DISTINCT " : "") + *column;
-            if (Chance(0.2)) {
+            // Grouped by a column only: SQLite reads a number there as a position.
+            if (Chance(0.2) && column->find('.') != std::string::npos) {
                 tail = " GROUP BY " + *column;
                 if (Chance(0.6)) tail += " HAVING COUNT(*) > 1";
             }
@@ -486,7 +501,8 @@ private:
                 return {"COUNT(" + column.Text + ")", TColumnType::Integer};
             case 3:
                 if (Column(Scope, TColumnType::Integer))
-                    return {"SUM(" + IntExpression(Scope, 1) + ")", TColumnType::Integer};
+                    return {Cat({Chance(0.2) ? "SUM(DISTINCT " : "SUM(", IntExpression(Scope, 1), ")"}),
+                            TColumnType::Integer};
                 return {"COUNT(*)", TColumnType::Integer};
             case 4:
                 return {"MIN(" + column.Text + ")", column.Type};
@@ -502,7 +518,7 @@ private:
             const TCondition joined = Joined(std::move(parts), Chance(0.5) ? TTop::And : TTop::Or);
             return Chance(0.25) ? Negated(joined) : joined;
         }
-        static const std::vector<std::string> ops = {"=", "<>", "<", ">=", ">", "<="};
+        static const std::vector<std::string> ops = {"=", "<>", "<", ">=", ">", "<=", "!="};
         if (Chance(0.25)) {
             const TTypedText& group = OneOf(Groups);
             return {Cat({group.Text, " ", OneOf(ops), " ", Literal(group.Type)})};
@@ -528,6 +544,8 @@ private:
         std::string Text;  // without ORDER BY
         std::vector<TItem> Items;
         bool HasStar = false;
+        bool Plain = false;  // neither DISTINCT nor grouped: an ORDER BY may name any column
+        TScope Sources;
     };
 
     // A simple SELECT at sub-query depth SubDepth. Types, when given, fixes the
@@ -637,7 +655,10 @@ private:
                 }
             }
         }
-        select.Text = "SELECT " + std::string(Chance(0.15) ? "DISTINCT " : "") + list + " FROM " + from.Text;
+        const bool distinct = Chance(0.15);
+        select.Text = "SELECT " + std::string(distinct ? "DISTINCT " : "") + list + " FROM " + from.Text;
+        select.Plain = !distinct && groupBy.empty();
+        select.Sources = from.Sources;
         if (Chance(0.65)) select.Text += " WHERE " + Condition(from.Sources, SubDepth, 2);
         if (!groupBy.empty()) select.Text += " GROUP BY " + groupBy;
         if (!having.empty()) select.Text += " HAVING " + having;
@@ -660,6 +681,9 @@ private:
             result.OrderIsTotal = true;
         } else if (order < 7 && !select.Items.front().Key.empty()) {
             result.Sql += " ORDER BY " + select.Items.front().Key + Direction();
+        } else if (order < 8 && select.Plain) {
+            // A column that need not be selected.
+            result.Sql += " ORDER BY " + AnyColumn(select.Sources).Text + Direction();
         }
         return result;
     }
