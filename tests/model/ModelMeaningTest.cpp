@@ -58,6 +58,10 @@ public:
             result.Error = sqlite3_errmsg(FDb);
             return result;
         }
+        if (!statement) {
+            result.Error = "no statement";
+            return result;
+        }
         int rc;
         while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
             TRow row;
@@ -149,7 +153,12 @@ protected:
         }
         SCOPED_TRACE("gen(S): " + generated);
         std::string sqliteGenerated;
-        EXPECT_NO_THROW(sqliteGenerated = ForSqlite(generated));
+        try {
+            sqliteGenerated = ForSqlite(generated);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "gen(S) has unmatched brackets: " << error.what();
+            return {};
+        }
         for (const auto& database : Databases()) {
             const TRows expected = database->Run(sqliteStatement);
             EXPECT_EQ(expected.Error, "") << "SQLite refuses S as " << sqliteStatement;
@@ -171,6 +180,70 @@ protected:
     TComponent* Form = nullptr;
     TvnQueryBuilder* Control = nullptr;
 };
+
+// ---- the harness ----
+
+// The rows of Sql on each database.
+std::vector<TRows> RowsOn(const std::string& Sql) {
+    std::vector<TRows> rows;
+    for (const auto& database : Databases()) rows.push_back(database->Run(Sql));
+    return rows;
+}
+
+// Rows compare by type and text, as multisets unless in order: statements
+// that differ only there must not pass for each other.
+TEST(RowComparison, TellsTypesOrderAndCountsApart) {
+    struct Case {
+        const char* First;
+        const char* Second;
+        bool Ordered;
+        bool Same;
+    };
+    const Case cases[] = {
+            {"SELECT 1", "SELECT '1'", false, false},
+            {"SELECT 1", "SELECT 1.0", false, false},
+            {"SELECT NULL", "SELECT 'NULL'", false, false},
+            {"SELECT t1.a FROM t1 ORDER BY t1.a DESC", "SELECT t1.a FROM t1 ORDER BY t1.a", false, true},
+            {"SELECT t1.a FROM t1 ORDER BY t1.a DESC", "SELECT t1.a FROM t1 ORDER BY t1.a", true, false},
+            {"SELECT t1.a FROM t1", "SELECT t1.a FROM t1 UNION ALL SELECT t1.a FROM t1", false, false},
+            {"SELECT t1.a, t1.b FROM t1", "SELECT t1.b, t1.a FROM t1", false, false},
+    };
+    for (const Case& c : cases) {
+        const std::vector<TRows> first = RowsOn(c.First);
+        const std::vector<TRows> second = RowsOn(c.Second);
+        bool same = true;
+        for (size_t i = 0; i < first.size(); ++i) {
+            ASSERT_EQ(first[i].Error + second[i].Error, "") << c.First << " / " << c.Second;
+            same = same &&
+                   (c.Ordered ? first[i].Rows == second[i].Rows : Sorted(first[i].Rows) == Sorted(second[i].Rows));
+        }
+        EXPECT_EQ(same, c.Same) << c.First << " / " << c.Second;
+    }
+}
+
+// Statements that return no rows compare equal whatever the model writes;
+// most generated statements must return some on one of the databases.
+TEST(QueryGenerator, MostStatementsReturnRows) {
+    int withRows = 0;
+    const int count = 500;
+    for (uint32_t seed = 1; seed <= count; ++seed) {
+        const std::string sql = ForSqlite(randomquery::TQueryGenerator(seed).Next().Sql);
+        bool any = false;
+        for (const TRows& rows : RowsOn(sql)) any = any || !rows.Rows.empty();
+        withRows += any ? 1 : 0;
+    }
+    EXPECT_GT(withRows, count * 3 / 5);
+}
+
+// A failure is reproduced from its seed alone.
+TEST(QueryGenerator, OneSeedGivesOneStatement) {
+    for (uint32_t seed : {1u, 2u, 77u}) {
+        randomquery::TQueryGenerator first(seed);
+        randomquery::TQueryGenerator second(seed);
+        for (int i = 0; i < 20; ++i) EXPECT_EQ(first.Next().Sql, second.Next().Sql) << "seed " << seed;
+    }
+    EXPECT_NE(randomquery::TQueryGenerator(1).Next().Sql, randomquery::TQueryGenerator(2).Next().Sql);
+}
 
 // ---- the SQLite form of set operations ----
 
