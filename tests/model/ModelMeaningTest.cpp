@@ -371,19 +371,34 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ModelMeaningShapes, testing::ValuesIn(kShapes),
 
 // ---- generated statements ----
 
+// Seeds in batches, one program run each (a run costs more than a statement);
+// a failure names its seed, and the batch's filter reruns it.
+constexpr uint32_t kSeedsPerBatch = 20;
+constexpr uint32_t kBatches = 25;
+
 class ModelMeaningRandom : public ModelMeaning, public testing::WithParamInterface<uint32_t> {};
 
-TEST_P(ModelMeaningRandom, TheWrittenStatementReturnsTheSameRowsAndIsAFixpoint) {
-    const uint32_t seed = GetParam();
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    const randomquery::TGeneratedStatement statement = randomquery::TQueryGenerator(seed).Next();
-    const std::string once = ExpectSameRows(statement.Sql, statement.OrderIsTotal);
-    if (once.empty()) return;
-    std::string twice;
-    ASSERT_NO_THROW(twice = Gen(once)) << once;
-    EXPECT_EQ(twice, once);
+TEST_P(ModelMeaningRandom, TheWrittenStatementsReturnTheSameRowsAndAreFixpoints) {
+    for (uint32_t seed = GetParam() * kSeedsPerBatch + 1; seed <= (GetParam() + 1) * kSeedsPerBatch; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const randomquery::TGeneratedStatement statement = randomquery::TQueryGenerator(seed).Next();
+        const std::string once = ExpectSameRows(statement.Sql, statement.OrderIsTotal);
+        if (once.empty()) continue;
+        std::string twice;
+        try {
+            twice = Gen(once);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "the model refuses its own SQL " << once << ": " << error.what();
+            continue;
+        }
+        EXPECT_EQ(twice, once) << "S: " << statement.Sql;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ModelMeaningRandom, testing::Range(1u, 501u));
+INSTANTIATE_TEST_SUITE_P(Batches, ModelMeaningRandom, testing::Range(0u, kBatches),
+                         [](const testing::TestParamInfo<uint32_t>& info) {
+                             return "Seeds" + std::to_string(info.param * kSeedsPerBatch + 1) + "To" +
+                                    std::to_string((info.param + 1) * kSeedsPerBatch);
+                         });
 
 }  // namespace
