@@ -251,14 +251,15 @@ private:
             TScope both = chain.Sources;
             both.insert(both.end(), right.Sources.begin(), right.Sources.end());
             chain.Text += " " + kind + " " + right.Text;
-            if (kind != "CROSS JOIN") chain.Text += " ON " + OnCondition(chain.Sources, right.Sources, both);
+            if (kind != "CROSS JOIN") chain.Text += " ON " + OnCondition(chain.Sources, right.Sources, both, SubDepth);
             chain.Sources = both;
         }
         return chain;
     }
 
-    // A link between the two sides, and now and then a condition that is no link.
-    std::string OnCondition(const TScope& Left, const TScope& Right, const TScope& Both) {
+    // A link between the two sides, and now and then a condition that is no
+    // link: a comparison on one side, an OR, an EXISTS over both sides.
+    std::string OnCondition(const TScope& Left, const TScope& Right, const TScope& Both, int SubDepth) {
         const TTypedText right = AnyColumn(Right);
         std::string link;
         if (auto left = Column(Left, right.Type))
@@ -275,7 +276,8 @@ private:
             case 3:
                 return "(" + link + " OR " + SimpleComparison(Right) + ")";
             case 4:
-                if (Roomy()) return link + " AND EXISTS (" + SubSelect(Both, 1, false) + ")";
+                if (Roomy() && SubDepth < kMaxSubQueryDepth)
+                    return link + " AND EXISTS (" + SubSelect(Both, SubDepth, false) + ")";
                 return link;
             default:
                 return link;
