@@ -4,8 +4,8 @@
 // the order. The statements come from a seeded random generator and from a
 // table of hand-written shapes that are easy to get wrong (brackets around OR
 // and NOT, outer joins with conditions that are no links, set operations in
-// groups, nested and correlated sub-queries). The generated statements are
-// also fixpoints: gen(gen(S)) = gen(S).
+// groups, nested and correlated sub-queries). Both kinds are fixpoints too:
+// gen(gen(S)) = gen(S).
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -177,6 +177,18 @@ protected:
         return generated;
     }
 
+    // The model writes Once, its SQL for Statement, back unchanged.
+    void ExpectFixpoint(const std::string& Statement, const std::string& Once) {
+        std::string twice;
+        try {
+            twice = Gen(Once);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "the model refuses its own SQL " << Once << ": " << error.what();
+            return;
+        }
+        EXPECT_EQ(twice, Once) << "S: " << Statement;
+    }
+
     TComponent* Form = nullptr;
     TvnQueryBuilder* Control = nullptr;
 };
@@ -285,8 +297,9 @@ struct TShape {
 
 class ModelMeaningShapes : public ModelMeaning, public testing::WithParamInterface<TShape> {};
 
-TEST_P(ModelMeaningShapes, TheWrittenStatementReturnsTheSameRows) {
-    ExpectSameRows(GetParam().Sql, GetParam().Ordered);
+TEST_P(ModelMeaningShapes, TheWrittenStatementReturnsTheSameRowsAndIsAFixpoint) {
+    const std::string once = ExpectSameRows(GetParam().Sql, GetParam().Ordered);
+    if (!once.empty()) ExpectFixpoint(GetParam().Sql, once);
 }
 
 const TShape kShapes[] = {
@@ -383,15 +396,7 @@ TEST_P(ModelMeaningRandom, TheWrittenStatementsReturnTheSameRowsAndAreFixpoints)
         SCOPED_TRACE("seed " + std::to_string(seed));
         const randomquery::TGeneratedStatement statement = randomquery::TQueryGenerator(seed).Next();
         const std::string once = ExpectSameRows(statement.Sql, statement.OrderIsTotal);
-        if (once.empty()) continue;
-        std::string twice;
-        try {
-            twice = Gen(once);
-        } catch (const std::exception& error) {
-            ADD_FAILURE() << "the model refuses its own SQL " << once << ": " << error.what();
-            continue;
-        }
-        EXPECT_EQ(twice, once) << "S: " << statement.Sql;
+        if (!once.empty()) ExpectFixpoint(statement.Sql, once);
     }
 }
 
