@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -294,6 +295,9 @@ struct TShape {
     const char* Sql;
     bool Ordered;
 };
+
+// A failing shape is reported by its SQL.
+void PrintTo(const TShape& Shape, std::ostream* Out) { *Out << Shape.Sql; }
 
 class ModelMeaningShapes : public ModelMeaning, public testing::WithParamInterface<TShape> {};
 
