@@ -137,14 +137,16 @@ protected:
     }
 
     // S and gen(S) return the same rows on every database; Ordered compares
-    // the rows in order. Returns gen(S), empty after a failure.
-    std::string ExpectSameRows(const std::string& Statement, bool Ordered) {
+    // the rows in order. Reference, when given, is what SQLite runs for S: a
+    // statement of the same meaning written as SQLite reads it. Returns
+    // gen(S), empty after a failure.
+    std::string ExpectSameRows(const std::string& Statement, bool Ordered, const std::string& Reference = {}) {
         SCOPED_TRACE("S: " + Statement);
         std::string error;
         const bool accepted = ParserAccepts(Statement, error);
         EXPECT_TRUE(accepted) << "the parser refuses S: " << error;
         if (!accepted) return {};
-        const std::string sqliteStatement = ForSqlite(Statement);
+        const std::string sqliteStatement = ForSqlite(Reference.empty() ? Statement : Reference);
         std::string generated;
         try {
             generated = Gen(Statement);
@@ -294,6 +296,8 @@ struct TShape {
     const char* Name;
     const char* Sql;
     bool Ordered;
+    // For S that SQLite cannot read: the same statement as SQLite reads it.
+    const char* Reference = "";
 };
 
 // A failing shape is reported by its SQL.
@@ -302,7 +306,7 @@ void PrintTo(const TShape& Shape, std::ostream* Out) { *Out << Shape.Sql; }
 class ModelMeaningShapes : public ModelMeaning, public testing::WithParamInterface<TShape> {};
 
 TEST_P(ModelMeaningShapes, TheWrittenStatementReturnsTheSameRowsAndIsAFixpoint) {
-    const std::string once = ExpectSameRows(GetParam().Sql, GetParam().Ordered);
+    const std::string once = ExpectSameRows(GetParam().Sql, GetParam().Ordered, GetParam().Reference);
     if (!once.empty()) ExpectFixpoint(GetParam().Sql, once);
 }
 
@@ -380,6 +384,28 @@ const TShape kShapes[] = {
          "SELECT t1.a, t2.d, t3.f FROM t1 RIGHT JOIN t2 ON t2.a = t1.a FULL JOIN t3 ON t3.b = t1.b", false},
         {"CaseOverOr", "SELECT t1.a, CASE WHEN t1.a > 1 OR t1.b IS NULL THEN 1 ELSE 0 END AS k FROM t1", false},
         {"GroupByExpression", "SELECT t1.a + 1, COUNT(*) FROM t1 GROUP BY t1.a + 1 ORDER BY 1", true},
+        // A join whose right side is itself a join, with the ONs nested
+        // instead of brackets: each ON belongs to the nearest JOIN without one.
+        {"NestedOnInner", "SELECT t1.a, t2.d, t3.f FROM t1 JOIN t2 JOIN t3 ON t3.b = t2.d ON t2.a = t1.a", false,
+         "SELECT t1.a, t2.d, t3.f FROM t1 JOIN (t2 JOIN t3 ON t3.b = t2.d) ON t2.a = t1.a"},
+        {"NestedOnLeftOverRight",
+         "SELECT t1.a, t2.d, t3.f FROM t1 LEFT JOIN t2 RIGHT JOIN t3 ON t3.b = t2.d ON t2.a = t1.a", false,
+         "SELECT t1.a, t2.d, t3.f FROM t1 LEFT JOIN (t2 RIGHT JOIN t3 ON t3.b = t2.d) ON t2.a = t1.a"},
+        {"NestedOnFullOverLeft",
+         "SELECT t1.a, t2.d, t3.f FROM t1 FULL JOIN t2 LEFT JOIN t3 ON t3.b = t2.d AND t3.f > 0 ON t2.a = t1.a", false,
+         "SELECT t1.a, t2.d, t3.f FROM t1 FULL JOIN (t2 LEFT JOIN t3 ON t3.b = t2.d AND t3.f > 0) ON t2.a = t1.a"},
+        {"NestedOnThreeDeep",
+         "SELECT t1.a, t2.d, t3.f, t4.h FROM t1 LEFT JOIN t2 LEFT JOIN t3 RIGHT JOIN t4 ON t4.d = t3.f "
+         "ON t3.b = t2.d ON t2.a = t1.a",
+         false,
+         "SELECT t1.a, t2.d, t3.f, t4.h FROM t1 LEFT JOIN (t2 LEFT JOIN (t3 RIGHT JOIN t4 ON t4.d = t3.f) "
+         "ON t3.b = t2.d) ON t2.a = t1.a"},
+        {"NestedOnThenJoin",
+         "SELECT t1.a, t2.d, t3.f, t4.h FROM t1 LEFT JOIN t2 JOIN t3 ON t3.b = t2.d ON t2.a = t1.a "
+         "FULL JOIN t4 ON t4.d = t2.d",
+         false,
+         "SELECT t1.a, t2.d, t3.f, t4.h FROM t1 LEFT JOIN (t2 JOIN t3 ON t3.b = t2.d) ON t2.a = t1.a "
+         "FULL JOIN t4 ON t4.d = t2.d"},
         {"UnionOrderedByAlias", "SELECT t1.a AS x FROM t1 UNION SELECT t2.d FROM t2 ORDER BY x DESC", true},
 };
 
