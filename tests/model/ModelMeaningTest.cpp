@@ -286,6 +286,13 @@ TEST(ForSqlite, GroupsSetOperationsAsSql92Does) {
             {"SELECT a FROM t WHERE ((SELECT 1) + 1) > (SELECT MAX(b) FROM u WHERE u.c = 'it''s')",
              "SELECT a FROM t WHERE ((SELECT 1) + 1) > (SELECT MAX (b) FROM u WHERE u . c = 'it''s')"},
             {"SELECT * FROM (t JOIN u ON t.a = u.a), v", "SELECT * FROM (t JOIN u ON t . a = u . a) , v"},
+            // A comma binds last in SQL-92; SQLite binds it as tightly as a JOIN.
+            {"SELECT * FROM t, u RIGHT JOIN v ON v.a = u.a, w WHERE t.b = 1",
+             "SELECT * FROM t , (u RIGHT JOIN v ON v . a = u . a) , w WHERE t . b = 1"},
+            {"SELECT * FROM t LEFT JOIN u ON u.a = t.a WHERE t.b IN (SELECT v.b FROM v, w FULL JOIN x ON x.c = w.c)",
+             "SELECT * FROM t LEFT JOIN u ON u . a = t . a WHERE t . b IN (SELECT v . b FROM v , (w FULL JOIN x ON x . "
+             "c "
+             "= w . c))"},
     };
     for (const Case& c : cases) EXPECT_EQ(ForSqlite(c.Sql), c.Expected) << c.Sql;
 }
@@ -338,6 +345,10 @@ const TShape kShapes[] = {
         {"JoinGroupOnTheRight", "SELECT t1.a, t2.d, t3.f FROM t1 LEFT JOIN (t2 JOIN t3 ON t3.f = t2.d) ON t2.a = t1.a",
          false},
         {"JoinGroupOnTheLeft", "SELECT * FROM (t1 FULL JOIN t2 ON t1.a = t2.a) LEFT JOIN t4 ON t4.d = t2.d", false},
+        {"CommaThenRightJoin", "SELECT t1.a, t2.d, t3.f FROM t1, t2 RIGHT JOIN t3 ON t3.b = t2.d WHERE t1.b = 1",
+         false},
+        {"CommaThenFullJoinGroup",
+         "SELECT t1.a, t2.d, t4.h FROM t1, t2 FULL JOIN t4 ON t4.d = t2.d AND t4.h <> 'y' WHERE t1.a > 1", false},
         {"CommaAndJoin", "SELECT s.a, t2.d, t4.h FROM t2 LEFT JOIN t4 ON t4.d = t2.d, t1 s WHERE s.a = t2.a", false},
         {"TwoTablesOnceEach", "SELECT x.a, y.a FROM t1 x INNER JOIN t1 y ON x.b = y.a AND y.c = 'x' ORDER BY x.a, y.a",
          true},

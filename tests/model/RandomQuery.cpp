@@ -192,7 +192,7 @@ private:
         const int kind = Between(0, 99);
         if (kind < 10 && SubDepth < 2 && Roomy()) return Derived(SubDepth);
         if (kind < 20 && JoinDepth < 1 && Roomy()) {
-            TFrom inner = JoinChain(SubDepth, JoinDepth + 1, true, 1);
+            TFrom inner = JoinChain(SubDepth, JoinDepth + 1, 1);
             return {"(" + inner.Text + ")", inner.Sources};
         }
         return Table();
@@ -238,15 +238,14 @@ private:
     }
 
     // Primary [join Primary ON ...]...; at least MinJoins joins.
-    TFrom JoinChain(int SubDepth, int JoinDepth, bool AllowRightFull, int MinJoins) {
+    TFrom JoinChain(int SubDepth, int JoinDepth, int MinJoins) {
         TFrom chain = Primary(SubDepth, JoinDepth);
         const int joins = std::max(MinJoins, Roomy() && Chance(0.45) ? (Chance(0.75) ? 1 : 2) : 0);
         for (int i = 0; i < joins; ++i) {
             static const std::vector<std::string> kinds = {"INNER JOIN",      "JOIN",       "LEFT JOIN",
                                                            "LEFT OUTER JOIN", "RIGHT JOIN", "FULL JOIN",
                                                            "FULL OUTER JOIN", "CROSS JOIN"};
-            std::string kind = OneOf(kinds);
-            if (!AllowRightFull && (kind.starts_with("RIGHT") || kind.starts_with("FULL"))) kind = "LEFT JOIN";
+            const std::string& kind = OneOf(kinds);
             TFrom right = Primary(SubDepth, JoinDepth);
             TScope both = chain.Sources;
             both.insert(both.end(), right.Sources.begin(), right.Sources.end());
@@ -291,14 +290,14 @@ private:
         return Cat({column.Text, " ", OneOf(ops), " ", Literal(column.Type)});
     }
 
-    // One to three comma items; only items after the first take no RIGHT or FULL join at their top, as
-    // SQLite reads "a, b RIGHT JOIN c" as "(a, b) RIGHT JOIN c".
+    // One to three comma items (ForSqlite brackets those that hold joins, so
+    // that SQLite binds the comma last, as SQL-92 does).
     TFrom FromClause(int SubDepth, bool AllowManyItems) {
         const int items = AllowManyItems && Roomy() && Chance(0.25) ? (Chance(0.8) ? 2 : 3) : 1;
         TFrom from;
         FUnaliasedTables.emplace_back();
         for (int i = 0; i < items; ++i) {
-            TFrom item = JoinChain(SubDepth, 0, i == 0, 0);
+            TFrom item = JoinChain(SubDepth, 0, 0);
             if (i > 0) from.Text += ", ";
             from.Text += item.Text;
             from.Sources.insert(from.Sources.end(), item.Sources.begin(), item.Sources.end());
@@ -898,12 +897,53 @@ private:
         return TQueryText{Plain(start, Pos), true};
     }
 
-    // Tokens as they are, each bracketed query inside them rewritten.
+    // Ends the FROM items of a query.
+    bool IsAfterFrom(size_t Pos, size_t End) const {
+        for (const char* word : {"WHERE", "GROUP", "HAVING", "ORDER", "UNION", "EXCEPT", "INTERSECT"})
+            if (Is(Pos, End, word)) return true;
+        return false;
+    }
+
+    // A JOIN in [Pos, End) outside brackets.
+    bool HasJoin(size_t Pos, size_t End) const {
+        while (Pos < End) {
+            if (Is(Pos, End, "JOIN")) return true;
+            Pos = FTokens[Pos].Text == "(" ? Matching(Pos) + 1 : Pos + 1;
+        }
+        return false;
+    }
+
+    // The FROM items from Pos on, up to the end of the FROM clause (returned);
+    // of several items, each that holds a join goes in brackets.
+    size_t FromItems(size_t Pos, size_t End, std::string& Text) {
+        std::vector<std::pair<size_t, size_t>> items;
+        size_t start = Pos;
+        while (Pos < End && !IsAfterFrom(Pos, End)) {
+            if (FTokens[Pos].Text == ",") {
+                items.emplace_back(start, Pos);
+                start = Pos + 1;
+            }
+            Pos = FTokens[Pos].Text == "(" ? Matching(Pos) + 1 : Pos + 1;
+        }
+        items.emplace_back(start, Pos);
+        for (size_t i = 0; i < items.size(); ++i) {
+            const auto [first, last] = items[i];
+            const std::string item = Plain(first, last);
+            Text += (i > 0 ? " , " : " ") + (items.size() > 1 && HasJoin(first, last) ? "(" + item + ")" : item);
+        }
+        return Pos;
+    }
+
+    // Tokens as they are, each bracketed query inside them rewritten, and
+    // the FROM items bracketed as SQL-92 binds them.
     std::string Plain(size_t Pos, size_t End) {
         std::string text;
         while (Pos < End) {
             if (!text.empty()) text += " ";
-            if (FTokens[Pos].Text == "(") {
+            if (Is(Pos, End, "FROM")) {
+                text += FTokens[Pos].Text;
+                Pos = FromItems(Pos + 1, End, text);
+            } else if (FTokens[Pos].Text == "(") {
                 const size_t close = Matching(Pos);
                 std::optional<TQueryText> query;
                 if (Is(Pos + 1, close, "SELECT") || Is(Pos + 1, close, "(")) query = Query(Pos + 1, close);

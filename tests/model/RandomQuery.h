@@ -50,7 +50,10 @@ private:
 // query as an operand of UNION, EXCEPT or INTERSECT and reads those operators
 // from left to right, where SQL-92 binds INTERSECT first: every operand that is
 // itself a set operation, or carries an ORDER BY, becomes SELECT * FROM (...),
-// grouped as SQL-92 groups it. Everything else is kept token for token.
+// grouped as SQL-92 groups it. SQLite also binds a comma in FROM as tightly as
+// a JOIN ("a, b RIGHT JOIN c" is "(a, b) RIGHT JOIN c" there, "a, (b RIGHT JOIN
+// c)" in SQL-92): of several FROM items, each that holds a join is bracketed.
+// Everything else is kept token for token.
 // Raises std::runtime_error when the brackets do not match.
 std::string ForSqlite(const std::string& Sql);
 
