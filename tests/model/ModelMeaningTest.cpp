@@ -105,8 +105,9 @@ const std::vector<std::unique_ptr<TDatabase>>& Databases() {
     return databases;
 }
 
-std::vector<TRow> Sorted(std::vector<TRow> Rows) {
-    std::sort(Rows.begin(), Rows.end());
+// Rows as they are compared: in their order, or sorted (as a multiset).
+std::vector<TRow> Comparable(std::vector<TRow> Rows, bool Ordered) {
+    if (!Ordered) std::sort(Rows.begin(), Rows.end());
     return Rows;
 }
 
@@ -168,14 +169,9 @@ protected:
             const TRows actual = database->Run(sqliteGenerated);
             EXPECT_EQ(actual.Error, "") << "SQLite refuses gen(S) as " << sqliteGenerated;
             if (!expected.Error.empty() || !actual.Error.empty()) return {};
-            if (Ordered)
-                EXPECT_EQ(actual.Rows, expected.Rows) << "as SQLite runs them:\n"
-                                                      << sqliteStatement << "\n"
-                                                      << sqliteGenerated;
-            else
-                EXPECT_EQ(Sorted(actual.Rows), Sorted(expected.Rows)) << "as SQLite runs them:\n"
-                                                                      << sqliteStatement << "\n"
-                                                                      << sqliteGenerated;
+            EXPECT_EQ(Comparable(actual.Rows, Ordered), Comparable(expected.Rows, Ordered)) << "as SQLite runs them:\n"
+                                                                                            << sqliteStatement << "\n"
+                                                                                            << sqliteGenerated;
         }
         return generated;
     }
@@ -229,8 +225,7 @@ TEST(RowComparison, TellsTypesOrderAndCountsApart) {
         bool same = true;
         for (size_t i = 0; i < first.size(); ++i) {
             ASSERT_EQ(first[i].Error + second[i].Error, "") << c.First << " / " << c.Second;
-            same = same &&
-                   (c.Ordered ? first[i].Rows == second[i].Rows : Sorted(first[i].Rows) == Sorted(second[i].Rows));
+            same = same && Comparable(first[i].Rows, c.Ordered) == Comparable(second[i].Rows, c.Ordered);
         }
         EXPECT_EQ(same, c.Same) << c.First << " / " << c.Second;
     }
