@@ -1,5 +1,7 @@
 #include "ast/Names.h"
 
+#include <cstdint>
+
 #include "ast/Expressions.h"
 #include "ast/SQLBuilder.h"
 #include "ast/Statements.h"
@@ -73,8 +75,10 @@ void TSQLDatabaseObject::FixupObjects(TSQLFromSourceScope& Scope) {
     // source with an alias is named by its alias only: in "FROM t, t AS s2",
     // t names the first source, never the second.
     ReferencedSource = nullptr;
-    for (std::size_t i = Scope.GetCount(); i-- > 0;) {
-        TSQLFromSource* source = Scope.GetItems(i);
+    if (!SyntaxProvider) return;
+    const std::vector<std::size_t>& named = Scope.FindNamed(SyntaxProvider, SyntaxProvider->NameMatchKey(GetObjName()));
+    for (auto it = named.rbegin(); it != named.rend(); ++it) {
+        TSQLFromSource* source = Scope.GetItems(*it);
         if (const std::string* alias = AliasName(source)) {
             if (GetCount() == 1 && AnsiUpperCase(*alias) == AnsiUpperCase(GetObjName())) {
                 ReferencedSource = source;
@@ -83,8 +87,7 @@ void TSQLDatabaseObject::FixupObjects(TSQLFromSourceScope& Scope) {
             continue;
         }
         auto* object = dynamic_cast<TSQLFromObject*>(source);
-        if (object && object->DatabaseObject && SyntaxProvider &&
-            SyntaxProvider->IsDBObjectNamesEqual(object->DatabaseObject, this)) {
+        if (object && object->DatabaseObject && SyntaxProvider->IsDBObjectNamesEqual(object->DatabaseObject, this)) {
             ReferencedSource = source;
             return;
         }
@@ -118,36 +121,55 @@ bool IsNamedByTwoPartColumn(TSQLObjectColumn* Column, TSQLFromSource* Source) {
            Column->SyntaxProvider->IsColumnOfDBObject(Column, object->DatabaseObject);
 }
 
-}  // namespace
-
-void TSQLObjectColumn::FixupObjects(TSQLFromSourceScope& Scope) {
-    TSQLDatabaseObject::FixupObjects(Scope);
-    ReferencedSource = nullptr;
-    if (GetCount() == 2) {
-        for (std::size_t i = Scope.GetCount(); i-- > 0;)
-            if (IsNamedByTwoPartColumn(this, Scope.GetItems(i))) {
-                ReferencedSource = Scope.GetItems(i);
-                return;
-            }
-        return;
+// The source a one- or two-part column name binds to in Scope, or null.
+TSQLFromSource* FindColumnSource(TSQLObjectColumn* Column, TSQLFromSourceScope& Scope) {
+    if (Column->GetCount() == 2) {
+        if (!Column->SyntaxProvider) {
+            for (std::size_t i = Scope.GetCount(); i-- > 0;)
+                if (IsNamedByTwoPartColumn(Column, Scope.GetItems(i))) return Scope.GetItems(i);
+            return nullptr;
+        }
+        const std::vector<std::size_t>& named =
+                Scope.FindNamed(Column->SyntaxProvider, Column->SyntaxProvider->NameMatchKey(Column->GetNames(1)));
+        for (auto it = named.rbegin(); it != named.rend(); ++it)
+            if (IsNamedByTwoPartColumn(Column, Scope.GetItems(*it))) return Scope.GetItems(*it);
+        return nullptr;
     }
-    if (GetCount() != 1) return;
     // A one-part name binds to the innermost block that offers the column. It is
     // not looked for beyond a block with a source whose columns are not all
     // known: that source might be the one it names.
-    const std::string column = GetObjName();
+    const std::string column = Column->GetObjName();
     for (std::size_t level = Scope.GetLevelCount(); level-- > 0;) {
         bool unknownSource = false;
         for (std::size_t i = Scope.GetLevelEnd(level); i-- > Scope.GetLevelStart(level);) {
             TSQLFromSource* source = Scope.GetItems(i);
-            if (source->Fields.IndexOf(column) >= 0) {
-                ReferencedSource = source;
-                return;
-            }
+            if (source->Fields.IndexOf(column) >= 0) return source;
             unknownSource = unknownSource || source->IsFieldListUnknown();
         }
-        if (unknownSource) return;
+        if (unknownSource) return nullptr;
     }
+    return nullptr;
+}
+
+}  // namespace
+
+void TSQLObjectColumn::FixupObjects(TSQLFromSourceScope& Scope) {
+    // The name parts bind as a column below; binding them as an object name
+    // first would only be undone.
+    TastExtender::FixupObjects(Scope);
+    ReferencedSource = nullptr;
+    if (GetCount() != 1 && GetCount() != 2) return;
+    // Columns with the same qualifier (or the same one-part name) bind to the
+    // same source: a statement with many columns over many tables searches
+    // the scope once per qualifier.
+    std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(SyntaxProvider));
+    key += GetCount() == 2 ? "|q|" + GetNames(1) : "|c|" + GetObjName();
+    if (TSQLFromSource* const* remembered = Scope.FindRemembered(key)) {
+        ReferencedSource = *remembered;
+        return;
+    }
+    ReferencedSource = FindColumnSource(this, Scope);
+    Scope.Remember(key, ReferencedSource);
 }
 
 void TSQLObjectColumn::BuildSQLDirect(TSQLBuilder* Builder, bool) {

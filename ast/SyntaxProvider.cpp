@@ -1,5 +1,8 @@
 #include "ast/SyntaxProvider.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "ast/Names.h"
 #include "ast/Statements.h"
 #include "ast/UnionOperatorIcons.h"
@@ -42,13 +45,39 @@ bool TastSyntaxProvider::IsNamesEqualWithQuotes(std::string A, std::string B) co
     return A == B;
 }
 
+bool TastSyntaxProvider::IsNamesEqualIgnoringCase(const std::string& A, const std::string& B) const {
+    const auto ascii = [](const std::string& Name) {
+        return std::all_of(Name.begin(), Name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    if (ascii(A) && ascii(B)) {
+        const auto sameLetter = [](char a, char b) {
+            return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+        };
+        if (std::equal(A.begin(), A.end(), B.begin(), B.end(), sameLetter)) return true;
+        // Different, and neither is quoted: adding quotes to both changes nothing.
+        const std::string begin = GetQuoteBegin();
+        if (A.compare(0, begin.size(), begin) != 0 && B.compare(0, begin.size(), begin) != 0) return false;
+    }
+    return IsNamesEqualWithQuotes(AnsiUpperCase(A), AnsiUpperCase(B));
+}
+
+std::string TastSyntaxProvider::NameMatchKey(const std::string& Name) const {
+    std::string key = AnsiUpperCase(Name);
+    const std::string begin = GetQuoteBegin();
+    const std::string end = GetQuoteEnd();
+    if (key.size() >= begin.size() + end.size() && key.compare(0, begin.size(), begin) == 0 &&
+        key.compare(key.size() - end.size(), end.size(), end) == 0)
+        key = key.substr(begin.size(), key.size() - begin.size() - end.size());
+    return key;
+}
+
 bool TastSyntaxProvider::IsDBObjectNamesEqual(TSQLDatabaseObject* Object1, TSQLDatabaseObject* Object2) {
-    return IsNamesEqualWithQuotes(AnsiUpperCase(Object1->GetObjName()), AnsiUpperCase(Object2->GetObjName()));
+    return IsNamesEqualIgnoringCase(Object1->GetObjName(), Object2->GetObjName());
 }
 
 bool TastSyntaxProvider::IsColumnOfDBObject(TSQLObjectColumn* Column, TSQLDatabaseObject* Object) {
     if (Column->GetCount() < 2) return false;
-    return IsNamesEqualWithQuotes(AnsiUpperCase(Column->GetNames(1)), AnsiUpperCase(Object->GetObjName()));
+    return IsNamesEqualIgnoringCase(Column->GetNames(1), Object->GetObjName());
 }
 
 std::string TastSyntaxProvider::NormalizeUnionOperator(const std::string& Operator) {

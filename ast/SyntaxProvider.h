@@ -46,6 +46,12 @@ public:
     virtual std::string GetQuoteEnd() const;
     virtual bool IsDBObjectNamesEqual(TSQLDatabaseObject* Object1, TSQLDatabaseObject* Object2);
     virtual bool IsColumnOfDBObject(TSQLObjectColumn* Column, TSQLDatabaseObject* Object);
+    // A key under which name binding files FROM sources: two names that the
+    // two comparisons above (or alias comparison, which ignores case) find
+    // equal have equal keys. Binding looks only at the sources filed under
+    // a name's key, so a dialect that compares names differently overrides
+    // this too. Here: upper-cased, one layer of the dialect's quotes removed.
+    virtual std::string NameMatchKey(const std::string& Name) const;
     virtual bool IsUniversalExpressions();
     virtual bool IsSupportViews() = 0;
     virtual bool IsSupportUnions() = 0;
@@ -82,4 +88,8 @@ private:
     // Compares two upper-cased names, also with the dialect's quotes added to
     // a name that lacks them.
     bool IsNamesEqualWithQuotes(std::string A, std::string B) const;
+    // IsNamesEqualWithQuotes of the upper-cased A and B. Names in plain ASCII
+    // are compared in place: binding compares every column qualifier with
+    // many FROM sources, and upper-cased copies made most of that cost.
+    bool IsNamesEqualIgnoringCase(const std::string& A, const std::string& B) const;
 };

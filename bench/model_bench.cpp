@@ -131,7 +131,9 @@ void BM_ModelLarge(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(model.Load(sql));
     state.counters["bytes"] = static_cast<double>(sql.size());
 }
-BENCHMARK(BM_ModelLarge)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
+// Texts this long are parsed on a thread of their own (with a large stack),
+// so the CPU time of every thread of the process is what counts.
+BENCHMARK(BM_ModelLarge)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_ParsePrintLarge(benchmark::State& state) {
     const std::string sql = LargeStatement(static_cast<int>(state.range(0)));
@@ -142,7 +144,7 @@ void BM_ParsePrintLarge(benchmark::State& state) {
         FreeNode(statement);
     }
 }
-BENCHMARK(BM_ParsePrintLarge)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParsePrintLarge)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
 

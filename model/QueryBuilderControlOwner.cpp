@@ -21,9 +21,13 @@ void TvnQueryBuilderControlOwner::Destroy() {
 }
 
 void TvnQueryBuilderControlOwner::Notification(TComponent* AComponent, TOperation Operation) {
-    if (Operation == opRemove) {
-        auto* control = dynamic_cast<TControl*>(AComponent);
-        for (int i = ComponentCount() - 1; control && i >= 0; --i) {
+    // Sent to every component of an owner for every component that goes, so
+    // the common cases (nothing owned here, or not a control) are told
+    // first, the latter by the class reference, far cheaper than a dynamic_cast.
+    if (Operation == opRemove && AComponent && ComponentCount() > 0 &&
+        AComponent->InheritsFrom(TControl::StaticClass())) {
+        auto* control = static_cast<TControl*>(AComponent);
+        for (int i = ComponentCount() - 1; i >= 0; --i) {
             if (i >= ComponentCount()) continue;
             auto* child = dynamic_cast<TvnQueryBuilderControlOwner*>(Components(i));
             if (!child) continue;

@@ -26,6 +26,14 @@ void TvnSelectList::Destroy() {
     inherited::Destroy();
 }
 
+void TvnSelectList::Notification(TComponent* AComponent, TOperation Operation) {
+    if (AComponent && AComponent->Owner() == this && AComponent->InheritsFrom(TvnSelectItem::StaticClass())) {
+        if (Operation == opRemove) RemoveFreeNotification(AComponent);
+        return;
+    }
+    inherited::Notification(AComponent, Operation);
+}
+
 TastSyntaxProvider* TvnSelectList::TreeProvider() const {
     TvnBaseSyntaxProvider* component = QueryBuilder ? QueryBuilder->SyntaxProvider() : nullptr;
     if (component && component->ASTSyntaxProvider) return component->ASTSyntaxProvider;

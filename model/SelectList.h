@@ -24,6 +24,10 @@ public:
     // AOwner is the union member; the list starts with one empty row.
     explicit TvnSelectList(TComponent* AOwner);
     void Destroy() override;
+    // A row coming or going is not passed on to the other rows: no row holds
+    // a reference to another, and what a row refers to elsewhere tells it
+    // directly. Passing it on made loading or clearing n rows cost n² calls.
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
     std::vector<TvnSelectItem*> Items;           // the rows in grid order (owned components)
     std::vector<TvnSelectItem*> SortList;        // the sorted rows in ORDER BY order

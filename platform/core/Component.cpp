@@ -1,6 +1,7 @@
 #include "platform/core/Component.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/core/Strings.h"
 #include "platform/core/TypInfo.h"
@@ -113,8 +114,11 @@ void TComponent::Insert(TComponent* component) {
 }
 
 void TComponent::Remove(TComponent* component) {
-    const auto it = std::find(FComponents.begin(), FComponents.end(), component);
-    if (it != FComponents.end()) FComponents.erase(it);
+    // Searched from the end: components mostly go in the reverse order of
+    // their making (DestroyComponents, lists freed last row first), so a
+    // removal costs no walk over the components that stay.
+    const auto it = std::find(FComponents.rbegin(), FComponents.rend(), component);
+    if (it != FComponents.rend()) FComponents.erase(std::next(it).base());
     component->FOwner = nullptr;
 }
 

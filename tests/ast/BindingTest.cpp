@@ -74,6 +74,28 @@ TEST_F(Binding, InnerScopeWins) {
     EXPECT_EQ(SingleLine(s.get()), "SELECT * FROM t z WHERE Exists(SELECT b.x, y.* FROM u b,  v y)");
 }
 
+// A column qualifier names a source whatever the letter case, with or
+// without the dialect's quotes; an aliased source only by its alias.
+TEST_F(Binding, QualifiersNameSourcesIgnoringCaseAndQuotes) {
+    struct Case {
+        const char* Qualifier;
+        const char* Table;
+        const char* Alias;
+        bool Binds;
+    };
+    const Case cases[] = {
+            {"ORDERS", "Orders", "", true}, {"\"Orders\"", "Orders", "", true}, {"\"Orders\"", "\"ORDERS\"", "", true},
+            {"o", "Orders", "O", true},     {"Orders", "Orders", "o", false},   {"Order", "Orders", "", false},
+    };
+    for (const Case& c : cases) {
+        TSQLFromObject* source = M.Table({c.Table}, c.Alias);
+        TSQLExpressionColumn* column = M.Col({c.Qualifier, "Id"});
+        NodePtr<TSQLSelectStatement> s(M.Statement({M.Block({M.Item(column)}, M.From({M.Table({"Other"}), source}))}));
+        Bind(s.get());
+        EXPECT_EQ(column->Column->ReferencedSource, c.Binds ? source : nullptr) << c.Qualifier << " " << c.Table;
+    }
+}
+
 // SELECT t.*, s.* FROM t, t s: an aliased source is named by its alias
 // only, so t.* is the first source's columns, not the second's.
 TEST_F(Binding, ObjectNameSkipsASourceWithAnAlias) {

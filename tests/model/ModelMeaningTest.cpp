@@ -314,6 +314,17 @@ TEST_P(ModelMeaningShapes, TheWrittenStatementReturnsTheSameRowsAndIsAFixpoint) 
 
 const TShape kShapes[] = {
         {"OrInsideAnd", "SELECT t1.a, t1.b FROM t1 WHERE (t1.a = 1 OR t1.b = 2) AND t1.c IS NOT NULL", false},
+        {"StarOfTableAlsoAliased", "SELECT t1.* FROM t1 LEFT JOIN t1 AS s2 ON t1.a = s2.b", false},
+        {"StarsOfBothCopies", "SELECT t1.*, s2.* FROM t1, t1 AS s2 WHERE s2.a = 2", false},
+        {"StarOfDerivedTableNamedLikeATable", "SELECT t1.* FROM (SELECT t2.a AS x FROM t2) t1, t1 AS s2", false},
+        {"NotOverAndInDroppedBrackets", "SELECT t1.a FROM t1 WHERE (NOT (t1.a > 1 AND t1.b = 2) AND t1.c = 'x')",
+         false},
+        {"NotOverOrInAndInsideOr", "SELECT t1.a FROM t1 WHERE t1.a = 1 OR (NOT (t1.b = 1 OR t1.b = 2) AND t1.c = 'x')",
+         false},
+        {"BracketedHavingWithNot",
+         "SELECT t1.a FROM t1 GROUP BY t1.a HAVING (NOT (COUNT(*) > 1 AND MAX(t1.b) = 2) AND t1.a > 0)", false},
+        {"BracketedOnWithNot", "SELECT t1.a FROM t1 LEFT JOIN t2 ON (t1.a = t2.a AND NOT (t2.d = 1 AND t2.e = 'x'))",
+         false},
         {"AndInsideOrInsideAnd",
          "SELECT t1.a FROM t1 WHERE t1.c = 'x' AND (t1.a > 1 OR t1.b < 2 AND t1.a IS NULL OR t1.b = 3)", false},
         {"NotOverAnd", "SELECT t1.a, t1.b FROM t1 WHERE NOT (t1.a = 1 AND t1.b = 2)", false},

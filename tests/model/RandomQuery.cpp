@@ -313,31 +313,23 @@ private:
     struct TCondition {
         std::string Text;
         TTop Top = TTop::Atom;
-        // Somewhere inside, a NOT stands over an AND or an OR.
-        bool NotOverConnective = false;
     };
 
     // NOT (Inner), with its brackets.
-    static TCondition Negated(const TCondition& Inner) {
-        const bool connective = Inner.Top == TTop::And || Inner.Top == TTop::Or;
-        return {"NOT (" + Inner.Text + ")", TTop::Not, Inner.NotOverConnective || connective};
-    }
+    static TCondition Negated(const TCondition& Inner) { return {"NOT (" + Inner.Text + ")", TTop::Not}; }
 
     // Parts joined by Op. An OR inside an AND needs its brackets; an AND
     // inside an OR, or a connective inside its own kind, gets them now and
-    // then, but not around a NOT over a connective (left out of the
-    // generator: the model writes such a group without the brackets, and
-    // loads NOT over AND/OR differently with and without them).
+    // then, also around a NOT over a connective.
     TCondition Joined(std::vector<TCondition> Parts, TTop Op) {
         TCondition result{"", Op};
         for (size_t i = 0; i < Parts.size(); ++i) {
             TCondition& part = Parts[i];
             const bool connective = part.Top == TTop::And || part.Top == TTop::Or;
             const bool needed = Op == TTop::And && part.Top == TTop::Or;
-            if (connective && (needed || (!part.NotOverConnective && Chance(0.5)))) part.Text = "(" + part.Text + ")";
+            if (connective && (needed || Chance(0.5))) part.Text = "(" + part.Text + ")";
             if (i > 0) result.Text += Op == TTop::And ? " AND " : " OR ";
             result.Text += part.Text;
-            result.NotOverConnective = result.NotOverConnective || part.NotOverConnective;
         }
         return result;
     }
@@ -532,15 +524,6 @@ private:
 
     // ---- SELECT ----
 
-    // Left out of the generator: Source.* for a table under its own name
-    // while the same FROM also holds the table under an alias (the model
-    // binds the star to the aliased copy).
-    static bool StarLeftOut(const TScope& Sources, const TSource& Source) {
-        if (Source.Table.empty() || Source.Name != Source.Table) return false;
-        return std::count_if(Sources.begin(), Sources.end(),
-                             [&](const TSource& other) { return other.Table == Source.Table; }) > 1;
-    }
-
     struct TSelect {
         std::string Text;  // without ORDER BY
         std::vector<TItem> Items;
@@ -611,10 +594,9 @@ private:
                 }
             }
             if (Chance(0.5)) {
-                // The whole condition in brackets now and then (the brackets
-                // are optional, so not around a NOT over a connective).
+                // The whole condition in brackets now and then.
                 const TCondition condition = HavingCondition(from.Sources, groups, 2);
-                const bool bracket = condition.Top != TTop::Atom && !condition.NotOverConnective && Chance(0.3);
+                const bool bracket = condition.Top != TTop::Atom && Chance(0.3);
                 having = bracket ? "(" + condition.Text + ")" : condition.Text;
             }
         } else if (Types) {
@@ -634,12 +616,8 @@ private:
                     select.HasStar = true;
                 } else if (kind < 14) {
                     const TSource& source = OneOf(from.Sources);
-                    if (StarLeftOut(from.Sources, source)) {
-                        add(named(Expression(from.Sources), false));
-                    } else {
-                        add({source.Name + ".*", "", TColumnType::Integer});
-                        select.HasStar = true;
-                    }
+                    add({source.Name + ".*", "", TColumnType::Integer});
+                    select.HasStar = true;
                 } else if (kind < 24 && Roomy()) {
                     const std::string name = Alias("c");
                     add({"(" + ScalarSubQuery(from.Sources, SubDepth) + ") AS " + name, name, TColumnType::Integer});
