@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "ast/MetadataProvider.h"
+#include "ast/Statements.h"
 #include "dialects/BaseSyntaxProviderComponent.h"
 #include "model/QueryBuilderLookup.h"
 #include "model/SQLBuilderComponent.h"
+#include "model/StatementLoading.h"
 #include "model/SubQuery.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/Forms.h"
@@ -33,8 +35,34 @@ TvnQueryBuilder::TvnQueryBuilder(TComponent* AOwner) : TComponent(AOwner) {
     // The main query starts as an empty statement with one empty SELECT.
     Query = TvnQuery::Create(this);
     CurrentSubQuery = Query;
-    Query->LoadFromAST(TSQLSelectStatement::Create(nullptr));
-    Query->Add();
+    ResetQuery();
+}
+
+namespace {
+
+// The statement a text of blanks stands for: one SELECT with an empty list and an empty FROM.
+TSQLSelectStatement* EmptyStatement(TastSyntaxProvider* Provider) {
+    auto* statement = TSQLSelectStatement::Create(Provider);
+    auto* select = TSQLSubQuerySelectExpression::Create(Provider);
+    statement->Add(select);
+    select->SelectItems = TSQLSelectItems::Create(Provider);
+    select->FromClause = TSQLFromClause::Create(Provider);
+    return statement;
+}
+
+}  // namespace
+
+void TvnQueryBuilder::ResetQuery() {
+    BeginUpdate();
+    try {
+        Query->Clear();
+        Query->LoadFromAST(TSQLSelectStatement::Create(FSyntaxProvider ? FSyntaxProvider->ASTSyntaxProvider : nullptr));
+        Query->Add();
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
 }
 
 void TvnQueryBuilder::Destroy() {
@@ -45,7 +73,12 @@ void TvnQueryBuilder::Destroy() {
 
 void TvnQueryBuilder::Notification(TComponent* AComponent, TOperation Operation) {
     if (Operation == opRemove) {
-        if (AComponent == FSyntaxProvider) FSyntaxProvider = nullptr;
+        if (AComponent == FSyntaxProvider) {
+            // The model's tree is made of the provider's nodes: it goes with
+            // the provider, before the provider's own objects do.
+            FSyntaxProvider = nullptr;
+            if (Query && !IsDestroying()) ResetQuery();
+        }
         if (AComponent == FMetadataProvider) {
             FMetadataProvider = nullptr;
             FRelations.Clear();
@@ -62,6 +95,51 @@ void TvnQueryBuilder::SetSyntaxProvider(TvnBaseSyntaxProvider* Value) {
     if (FSyntaxProvider) FSyntaxProvider->RemoveFreeNotification(this);
     FSyntaxProvider = Value;
     if (Value) Value->FreeNotification(this);
+    ReadSyntaxProviderCaps();
+}
+
+void TvnQueryBuilder::ReadSyntaxProviderCaps() {
+    if (!IsDestroying() && Query) ResetQuery();
+}
+
+void TvnQueryBuilder::Clear() { Query->Clear(); }
+
+std::string TvnQueryBuilder::GetSQL() { return Query ? Query->GetSQL() : std::string(); }
+
+bool TvnQueryBuilder::ReportSQLError(const std::string& Text, const std::string& Message) {
+    if (!OnSQLError) return false;
+    OnSQLError(this, Text, Message);
+    return true;
+}
+
+void TvnQueryBuilder::LoadSQL(const std::string& Text) {
+    if (!FSyntaxProvider) throw Exception("No syntax provider!");
+    if (!FMetadataProvider) throw Exception("No metadata provider!");
+    TSQLSelectStatement* statement = nullptr;
+    try {
+        statement = Trim(Text).empty() ? EmptyStatement(FSyntaxProvider->ASTSyntaxProvider)
+                                       : ParseStatementForLoading(this, Text);
+    } catch (const Exception& error) {
+        if (!ReportSQLError(Text, error.Message())) throw;
+        return;
+    }
+    // The text is compared exactly: a change of letter case in a literal or
+    // a quoted name is a change.
+    TSQLSelectStatement* previous = static_cast<TSQLSelectStatement*>(Query->GetASTTree());
+    if (previous && previous->GetSimpleSQL() == statement->GetSimpleSQL()) {
+        FreeNode(statement);
+        FreeNode(previous);
+        return;
+    }
+    try {
+        LoadMainQuery(this, statement);
+    } catch (const Exception& error) {
+        // What was loaded before stays: the copy taken above goes back in.
+        if (previous) LoadMainQuery(this, previous);
+        previous = nullptr;
+        if (!ReportSQLError(Text, error.Message())) throw;
+    }
+    FreeNode(previous);
 }
 
 void TvnQueryBuilder::SetMetadataProvider(TvnBaseMetadataProvider* Value) {

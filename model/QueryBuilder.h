@@ -23,6 +23,10 @@ class TvnQuery;
 class TvnQueryBuilder;
 class TvnSubQuery;
 
+// Tells the application that an assigned SQL text was not loaded: the text
+// and the message of the error that stopped it.
+using TvnOnSQLError = TEvent<void(TObject* Sender, const std::string& ASQL, const std::string& AErrors)>;
+
 // Lets the application change a page caption: "Main" for the main query, the
 // abbreviated SQL text for a sub-query.
 using TvnOnOnGetTabHeaderText = TEvent<void(TvnQueryBuilder* Sender, TvnSubQuery* ASubQuery, std::string& ACaption)>;
@@ -46,6 +50,7 @@ public:
     // The SQL builder components that follow this control, in the order they attached.
     std::vector<TvnBaseSQLBuilder*> SQLBuilders;
     TvnOnOnGetTabHeaderText OnGetTabHeaderText;
+    TvnOnSQLError OnSQLError;
     // True while the model's visual controls exist.
     bool ControlsCreated = false;
     // Nesting depth of BeginUpdate.
@@ -59,6 +64,22 @@ public:
     TvnBaseMetadataProvider* MetadataProvider() const { return FMetadataProvider; }
     void SetSyntaxProvider(TvnBaseSyntaxProvider* Value);
     void SetMetadataProvider(TvnBaseMetadataProvider* Value);
+
+    // ---- the query as SQL text ----------------------------------------------------------
+    // The main query's text, printed from its current tree.
+    std::string GetSQL();
+    // Replaces the main query by Text, as the control does when an assigned
+    // text comes due. Both providers must be connected ("No syntax
+    // provider!", "No metadata provider!"). Text of blanks only loads the
+    // empty query. A text that prints exactly as the current query changes
+    // nothing (positions and the shown page stay). A text that does not parse,
+    // or that the model cannot hold, leaves the current query as it was and
+    // is reported through OnSQLError, or raised when no handler is set.
+    void LoadSQL(const std::string& Text);
+    // Frees every union member and group of the main query.
+    void Clear();
+    // The dialect changed: the query is discarded and one empty SELECT stays.
+    void ReadSyntaxProviderCaps();
 
     void BeginUpdate();
     void EndUpdate();
@@ -103,6 +124,12 @@ public:
     static inline const TComponentClass* AddObjectFormClass = nullptr;
 
 private:
+    // Reports a text that was not loaded through OnSQLError; false when no
+    // handler is set (the caller raises the error then).
+    bool ReportSQLError(const std::string& Text, const std::string& Message);
+    // Replaces the main query by a fresh empty statement with one empty SELECT.
+    void ResetQuery();
+
     // Lives exactly as long as the control, so a notice that frees it can be told.
     std::shared_ptr<char> FLifeToken = std::make_shared<char>();
     TvnBaseSyntaxProvider* FSyntaxProvider = nullptr;
