@@ -26,19 +26,19 @@ struct TRgb {
     std::uint8_t R, G, B;
 };
 
-// Palette index 0 is the ground; 1 and 2 are the drawing's fainter and
-// stronger tones.
-enum TTone : std::uint8_t { Ground = 0, Faint = 1, Strong = 2 };
+// Palette index 0 is the ground; 1 is the wash under the ribbon, 2 and 3 are
+// the drawing's fainter and stronger lines.
+enum TTone : std::uint8_t { Ground = 0, Wash = 1, Faint = 2, Strong = 3 };
 
 struct TPictureStyle {
     const char* Name;
-    std::array<TRgb, 3> Tones;
+    std::array<TRgb, 4> Tones;
 };
 
 const std::array<TPictureStyle, 3> Styles = {{
-        {"vnQBBgWhite", {{{255, 255, 255}, {243, 243, 246}, {233, 233, 238}}}},
-        {"vnQBBgLight", {{{224, 223, 227}, {215, 214, 219}, {205, 204, 210}}}},
-        {"vnQBBgDark", {{{153, 153, 153}, {145, 145, 146}, {136, 136, 138}}}},
+        {"vnQBBgWhite", {{{255, 255, 255}, {250, 250, 252}, {243, 243, 246}, {233, 233, 238}}}},
+        {"vnQBBgLight", {{{224, 223, 227}, {220, 219, 224}, {215, 214, 219}, {205, 204, 210}}}},
+        {"vnQBBgDark", {{{153, 153, 153}, {149, 149, 150}, {145, 145, 146}, {136, 136, 138}}}},
 }};
 
 // The drawing, top row first, one palette index per pixel.
@@ -92,6 +92,21 @@ public:
         }
     }
 
+    // A washed band along a quadratic curve (as for Curve), widest in the
+    // middle and narrowing towards both ends, kept to the left half.
+    void Band(double x0, double y0, double x1, double y1, double x2, double y2, double halfWidth) {
+        constexpr int Steps = 256;
+        for (int i = 0; i <= Steps; ++i) {
+            const double t = double(i) / Steps, u = 1 - t;
+            const double cx = u * u * x0 + 2 * u * t * x1 + t * t * x2;
+            const double cy = u * u * y0 + 2 * u * t * y1 + t * t * y2;
+            const double r = 4 + halfWidth * std::sin(3.14159265358979 * t);
+            for (int y = int(cy - r); y <= int(cy + r); ++y)
+                for (int x = int(cx - r); x <= int(cx + r) && x < Width / 2; ++x)
+                    if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r) Plot(x, y, Wash);
+        }
+    }
+
     // A table card over what lies beneath it: a frame, a title bar and a few
     // field rows.
     void Card(int left, int top, int width, int height) {
@@ -113,6 +128,7 @@ private:
 TDrawing MakeDrawing() {
     TDrawing drawing;
     // The ribbon: curves from the lower left to the upper right of the left half.
+    drawing.Band(36, 342, 82, 122, 222, 42, 24);
     for (int strand = 0; strand < 7; ++strand) {
         const double offset = strand * 7.0;
         drawing.Curve(8 + offset, 342, 40 + offset * 1.5, 150 - offset, 222, 14 + offset,
