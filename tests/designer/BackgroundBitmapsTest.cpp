@@ -36,6 +36,8 @@ struct TPictureCase {
     TColor Ground;
 };
 
+void PrintTo(const TPictureCase& c, std::ostream* os) { *os << c.Name; }
+
 class BackgroundPicture : public ::testing::TestWithParam<TPictureCase> {};
 
 TEST_P(BackgroundPicture, DecodesToA450By350EightBitBitmapFile) {

@@ -17,6 +17,8 @@ struct TEncodeCase {
     std::string Encoded;
 };
 
+void PrintTo(const TEncodeCase& c, std::ostream* os) { *os << c.Name; }
+
 class RunLengthEncoding : public ::testing::TestWithParam<TEncodeCase> {};
 
 TEST_P(RunLengthEncoding, EncodesAndDecodesBack) {
