@@ -1,0 +1,4 @@
+#pragma once
+// The about dialog.
+
+#include "designer/AboutForm.h"

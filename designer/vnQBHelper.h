@@ -1,0 +1,4 @@
+#pragma once
+// The run-length routines.
+
+#include "designer/RunLength.h"

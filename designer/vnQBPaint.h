@@ -1,0 +1,4 @@
+#pragma once
+// The encoded background pictures.
+
+#include "designer/BackgroundPictures.h"
