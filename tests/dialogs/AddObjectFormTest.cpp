@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPushButton>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "AddObjectDialogUser.h"
+#include "dialects/SQL92SyntaxProvider.h"
 #include "dialogs/AddObjectForm.h"
 #include "metadata/ADOMetadataProvider.h"
 #include "model/Datasource.h"
@@ -34,15 +37,20 @@ bool Contains(const std::vector<std::string>& List, const std::string& Text) {
     return std::find(List.begin(), List.end(), Text) != List.end();
 }
 
-// Focuses the entry captioned Caption; fails the test when there is none.
-void Focus(TListView* List, const std::string& Caption) {
-    for (int i = 0; i < List->Items().Count(); ++i)
-        if (List->Items().Item(i)->Caption() == Caption) {
-            List->SetItemFocused(List->Items().Item(i));
-            return;
-        }
-    ADD_FAILURE() << "no entry " << Caption;
-}
+// A dialect that knows no views.
+class TastNoViewsProvider : public TastSQL92SyntaxProvider {
+    VN_CLASS(TastNoViewsProvider, TastSQL92SyntaxProvider)
+public:
+    using TastSQL92SyntaxProvider::TastSQL92SyntaxProvider;
+    bool IsSupportViews() override { return false; }
+};
+
+class TvnNoViewsProvider : public TvnSQL92SyntaxProvider {
+    VN_CLASS(TvnNoViewsProvider, TvnSQL92SyntaxProvider)
+public:
+    using TvnSQL92SyntaxProvider::TvnSQL92SyntaxProvider;
+    TastSyntaxProvider* CreateASTSyntaxProvider() override { return TastNoViewsProvider::Create(); }
+};
 
 // The text from the FROM clause on.
 std::string FromPart(const std::string& SQL) { return SQL.substr(std::min(SQL.find(" FROM"), SQL.size())); }
@@ -79,18 +87,8 @@ protected:
         Connection.reset();
     }
 
-    // Opens the dialog as "Add Table" does and lets User act in it once; the
-    // dialog is then closed with its Close button unless User closed it.
-    // Returns how often User ran.
     int ShowDialog(const std::function<void(TvnAddObjectForm& Form)>& User) {
-        int runs = 0;
-        Application->SetModalHook([&](TCustomForm& form) {
-            auto& dialog = dynamic_cast<TvnAddObjectForm&>(form);
-            if (runs++ == 0) User(dialog);
-            if (dialog.ModalResult() == mrNone) dialog.bClose->Click();
-        });
-        Builder->ShowAddObjectForm();
-        return runs;
+        return ShowAddObjectDialog(Builder, User);
     }
 
     int DatasourceCount() const { return Member(0)->FromClause->GetCount(); }
@@ -124,6 +122,21 @@ TEST_P(AddObjectFormTest, ListsTheTablesAndTheViewsOnTheirOwnPages) {
     EXPECT_EQ(DatasourceCount(), 0);
 }
 
+TEST_P(AddObjectFormTest, ADialectWithoutViewsShowsOnlyTheTablesPage) {
+    Builder->SetSyntaxProvider(TvnNoViewsProvider::Create(Builder));
+    int pages = 0;
+    ShowDialog([&](TvnAddObjectForm& form) {
+        pages = form.pcObjects->PageCount();
+        EXPECT_EQ(form.tsViews->PageControl(), nullptr);
+        EXPECT_EQ(form.lViews->Items().Count(), 0);
+    });
+    EXPECT_EQ(pages, 1);
+    // Shown again under a dialect with views, the page is back.
+    Builder->SetSyntaxProvider(Provider);
+    ShowDialog([&](TvnAddObjectForm& form) { pages = form.pcObjects->PageCount(); });
+    EXPECT_EQ(pages, 2);
+}
+
 // Two related tables, added one after the other in one showing: the second by
 // a double click. The foreign key becomes a link only while the box is ticked.
 TEST_P(AddObjectFormTest, TwoRelatedTablesAreJoinedAlongTheirKeyWhenTheBoxIsTicked) {
@@ -141,9 +154,9 @@ TEST_P(AddObjectFormTest, TwoRelatedTablesAreJoinedAlongTheirKeyWhenTheBoxIsTick
         TModalResult stillOpen = mrOk;
         ShowDialog([&](TvnAddObjectForm& form) {
             form.cbAddFK->SetChecked(c.AddFK);
-            Focus(form.lTables, "customers");
+            FocusEntry(form.lTables, "customers");
             form.bAdd->Click();
-            Focus(form.lTables, "orders");
+            FocusEntry(form.lTables, "orders");
             form.lTablesDblClick(form.lTables);
             stillOpen = form.ModalResult();
         });
@@ -158,10 +171,10 @@ TEST_P(AddObjectFormTest, TwoRelatedTablesAreJoinedAlongTheirKeyWhenTheBoxIsTick
 
 TEST_P(AddObjectFormTest, AViewIsAddedWithoutLinks) {
     ShowDialog([&](TvnAddObjectForm& form) {
-        Focus(form.lTables, "orders");
+        FocusEntry(form.lTables, "orders");
         form.bAdd->Click();
         form.pcObjects->SetActivePage(form.tsViews);
-        Focus(form.lViews, "order_totals");
+        FocusEntry(form.lViews, "order_totals");
         form.bAdd->Click();
     });
     ASSERT_EQ(DatasourceCount(), 2);
@@ -172,9 +185,9 @@ TEST_P(AddObjectFormTest, AViewIsAddedWithoutLinks) {
 // A name that is no plain identifier is quoted, so that it reads back as the same table.
 TEST_P(AddObjectFormTest, ANameThatIsNoPlainIdentifierIsQuoted) {
     ShowDialog([&](TvnAddObjectForm& form) {
-        Focus(form.lTables, "Lieferanten_Größe");
+        FocusEntry(form.lTables, "Lieferanten_Größe");
         form.bAdd->Click();
-        Focus(form.lTables, "order2items");
+        FocusEntry(form.lTables, "order2items");
         form.bAdd->Click();
     });
     ASSERT_EQ(DatasourceCount(), 2);
@@ -188,7 +201,7 @@ TEST_P(AddObjectFormTest, ClosingOrCancellingAddsNothing) {
         TModalResult result = mrNone;
         Application->SetModalHook([&](TCustomForm& form) {
             auto& dialog = dynamic_cast<TvnAddObjectForm&>(form);
-            Focus(dialog.lTables, "orders");
+            FocusEntry(dialog.lTables, "orders");
             if (escape)
                 EXPECT_TRUE(dialog.DialogKey(0x1B));
             else
@@ -208,6 +221,24 @@ TEST_P(AddObjectFormTest, WithoutAFocusedEntryNothingIsAdded) {
         form.bAdd->Click();
     });
     EXPECT_EQ(DatasourceCount(), 0);
+}
+
+// An error while adding reaches the error display, and the dialog stays open.
+TEST_P(AddObjectFormTest, AnErrorWhileAddingIsShownAndTheDialogStaysOpen) {
+    std::vector<std::string> errors;
+    Application->SetErrorSink([&](const std::string& message) { errors.push_back(message); });
+    TModalResult stillOpen = mrOk;
+    ShowDialog([&](TvnAddObjectForm& form) {
+        Builder->SetMetadataProvider(nullptr);  // gone while the dialog is open
+        FocusEntry(form.lTables, "orders");
+        qobject_cast<QPushButton*>(form.bAdd->Handle())->click();
+        stillOpen = form.ModalResult();
+    });
+    Application->ResetErrorSink();
+    EXPECT_EQ(stillOpen, mrNone);
+    EXPECT_EQ(errors, std::vector<std::string>{"No metadata provider!"});
+    // The table itself was added before its keys were asked for.
+    EXPECT_EQ(DatasourceCount(), 1);
 }
 
 TEST_P(AddObjectFormTest, WithoutAMetadataProviderTheDialogRefusesToShow) {
@@ -230,7 +261,7 @@ TEST_P(AddObjectFormTest, GrabsTheFilledDialog) {
             std::filesystem::temp_directory_path() / (std::string("add-object-") + GetParam() + ".png");
     std::filesystem::remove(picture);
     ShowDialog([&](TvnAddObjectForm& form) {
-        Focus(form.lTables, "orders");
+        FocusEntry(form.lTables, "orders");
         SaveControlPicture(&form, picture.string());
     });
     QImage image(QString::fromStdString(picture.string()));
