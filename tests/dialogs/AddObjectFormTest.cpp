@@ -157,7 +157,7 @@ TEST_P(AddObjectFormTest, TwoRelatedTablesAreJoinedAlongTheirKeyWhenTheBoxIsTick
             FocusEntry(form.lTables, "customers");
             form.bAdd->Click();
             FocusEntry(form.lTables, "orders");
-            form.lTablesDblClick(form.lTables);
+            form.lTables->OnDblClick(form.lTables);  // as a double click delivers it
             stillOpen = form.ModalResult();
         });
         EXPECT_EQ(stillOpen, mrNone);
