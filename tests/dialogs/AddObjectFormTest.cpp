@@ -241,18 +241,34 @@ TEST_P(AddObjectFormTest, AnErrorWhileAddingIsShownAndTheDialogStaysOpen) {
     EXPECT_EQ(DatasourceCount(), 1);
 }
 
-TEST_P(AddObjectFormTest, WithoutAMetadataProviderTheDialogRefusesToShow) {
-    Builder->SetMetadataProvider(nullptr);
-    bool shown = false;
-    Application->SetModalHook([&](TCustomForm&) { shown = true; });
-    try {
-        Builder->ShowAddObjectForm();
-        ADD_FAILURE() << "no error";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), "No metadata provider: there are no tables or views to add.");
+TEST_P(AddObjectFormTest, WithoutAProviderTheDialogRefusesToShow) {
+    struct Case {
+        bool Metadata;
+        const char* Message;
+    };
+    TvnBaseMetadataProvider* metadata = Builder->MetadataProvider();
+    for (const Case& c : {Case{true, "No metadata provider: there are no tables or views to add."},
+                          Case{false, "No syntax provider: objects cannot be added to the query."}}) {
+        SCOPED_TRACE(c.Message);
+        Builder->SetMetadataProvider(metadata);
+        Builder->SetSyntaxProvider(Provider);
+        // The member is kept: without a syntax provider the model has none to show.
+        TvnUnionSubQuery* member = Member(0);
+        if (c.Metadata)
+            Builder->SetMetadataProvider(nullptr);
+        else
+            Builder->SetSyntaxProvider(nullptr);
+        bool shown = false;
+        Application->SetModalHook([&](TCustomForm&) { shown = true; });
+        try {
+            Builder->ShowAddObjectForm();
+            ADD_FAILURE() << "no error";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), c.Message);
+        }
+        EXPECT_FALSE(shown);
+        EXPECT_EQ(member->FromClause->GetCount(), 0);
     }
-    EXPECT_FALSE(shown);
-    EXPECT_EQ(DatasourceCount(), 0);
 }
 
 // The picture of the dialog as the user sees it, filled from the database.
