@@ -252,8 +252,6 @@ TEST_P(AddObjectFormTest, WithoutAProviderTheDialogRefusesToShow) {
         SCOPED_TRACE(c.Message);
         Builder->SetMetadataProvider(metadata);
         Builder->SetSyntaxProvider(Provider);
-        // The member is kept: without a syntax provider the model has none to show.
-        TvnUnionSubQuery* member = Member(0);
         if (c.Metadata)
             Builder->SetMetadataProvider(nullptr);
         else
@@ -267,7 +265,9 @@ TEST_P(AddObjectFormTest, WithoutAProviderTheDialogRefusesToShow) {
             EXPECT_EQ(e.Message(), c.Message);
         }
         EXPECT_FALSE(shown);
-        EXPECT_EQ(member->FromClause->GetCount(), 0);
+        // Nothing was added to the query shown (a dialect that goes takes
+        // the query with it, so the member is looked up afresh).
+        EXPECT_EQ(Member(0)->FromClause->GetCount(), 0);
     }
 }
 
