@@ -1,0 +1,8 @@
+#pragma once
+// Makes the designer's pieces known to the model and the dialects of this
+// process: the about dialog that the last item of every context menu opens,
+// and the union-operator glyphs the dialects hand out. An application calls
+// it once before its first query builder control is shown (a static
+// initialiser would be dropped from the static library); calling it again
+// changes nothing.
+void RegisterDesigner();
