@@ -176,14 +176,15 @@ bool TvnDatasourceBase::NotifyDatasourceDestroyingInternal(TvnQueryBuilderContro
         TvnLink* link = Joins[static_cast<std::size_t>(i)];
         if (link->LeftDatasource != removed && link->RightDatasource != removed) continue;
         const bool wholeItems = link->LeftField.empty() && link->RightField.empty();
-        TvnDatasourceBase* before = nullptr;
-        if (wholeItems && removed != this && link->RightDatasource == this && link->LinkExpression &&
-            !RefersTo(link->LinkExpression, removed))
-            before = ItemBeforeAfterRemoval(this, removed);
+        // A condition between whole items that does not name the removed
+        // datasource still restricts the rows.
+        const bool conditionStays =
+                wholeItems && removed != this && link->LinkExpression && !RefersTo(link->LinkExpression, removed);
+        TvnDatasourceBase* before =
+                conditionStays && link->RightDatasource == this ? ItemBeforeAfterRemoval(this, removed) : nullptr;
         if (before) {
             link->SetLeftDatasource(before);
-        } else if (wholeItems && removed != this && link->LinkExpression && !RefersTo(link->LinkExpression, removed) &&
-                   UnionSubQuery) {
+        } else if (conditionStays && UnionSubQuery) {
             // Nothing stays before this item to join to: the condition still
             // restricts the rows, so it moves to WHERE. A copy goes (its
             // sub-queries as plain statements), since the link takes its own along.
