@@ -14,16 +14,11 @@
 #include "AddObjectDialogUser.h"
 #include "dialects/SQL92SyntaxProvider.h"
 #include "dialogs/AddObjectForm.h"
-#include "metadata/ADOMetadataProvider.h"
 #include "model/Datasource.h"
 #include "model/DatasourceGroup.h"
-#include "platform/db/ADODB.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Grab.h"
-#include "tests/db/Owned.h"
-#include "tests/db/PostgresCluster.h"
-#include "tests/db/SqliteTestFile.h"
-#include "tests/model/QueryModelFixture.h"
+#include "tests/model/DatabaseModelFixture.h"
 
 namespace {
 
@@ -52,39 +47,15 @@ public:
     TastSyntaxProvider* CreateASTSyntaxProvider() override { return TastNoViewsProvider::Create(); }
 };
 
-// The text from the FROM clause on.
-std::string FromPart(const std::string& SQL) { return SQL.substr(std::min(SQL.find(" FROM"), SQL.size())); }
-
-class AddObjectFormTest : public QueryModelTest, public ::testing::WithParamInterface<const char*> {
+class AddObjectFormTest : public DatabaseModelTest {
 protected:
-    static void SetUpTestSuite() { File = new SqliteTestFile(SqliteTestFile::SampleScripts()); }
-    static void TearDownTestSuite() {
-        delete File;
-        File = nullptr;
-    }
-
     void SetUp() override {
-        QueryModelTest::SetUp();
+        DatabaseModelTest::SetUp();
         RegisterAddObjectForm();
-        std::string connection;
-        if (std::string(GetParam()) == "sqlite") {
-            connection = File->OdbcConnectionString();
-        } else {
-            std::string reason;
-            auto found = PostgresConnectionString(reason);
-            if (!found) GTEST_SKIP() << "PostgreSQL not available: " << reason;
-            connection = *found;
-        }
-        Connection.reset(TADOConnection::Create(nullptr));
-        Connection->SetConnectionString(connection);
-        auto* provider = TvnADOMetadataProvider::Create(Builder);
-        provider->SetConnection(Connection.get());
-        Builder->SetMetadataProvider(provider);
     }
     void TearDown() override {
         Application->SetModalHook(nullptr);
-        QueryModelTest::TearDown();  // the control (and its provider) go before the connection
-        Connection.reset();
+        DatabaseModelTest::TearDown();
     }
 
     int ShowDialog(const std::function<void(TvnAddObjectForm& Form)>& User) {
@@ -95,9 +66,6 @@ protected:
     TvnDataSourceObject* Datasource(int Index) const {
         return static_cast<TvnDataSourceObject*>(Member(0)->FromClause->GetItems(Index));
     }
-
-    static inline SqliteTestFile* File = nullptr;
-    Owned<TADOConnection> Connection;
 };
 
 TEST_P(AddObjectFormTest, ListsTheTablesAndTheViewsOnTheirOwnPages) {

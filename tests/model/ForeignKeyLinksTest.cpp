@@ -8,15 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "QueryModelFixture.h"
-#include "metadata/ADOMetadataProvider.h"
+#include "DatabaseModelFixture.h"
 #include "model/Datasource.h"
 #include "model/DatasourceGroup.h"
 #include "model/Link.h"
-#include "platform/db/ADODB.h"
-#include "tests/db/Owned.h"
-#include "tests/db/PostgresCluster.h"
-#include "tests/db/SqliteTestFile.h"
 
 namespace {
 
@@ -36,43 +31,8 @@ std::vector<std::string> Links(TvnUnionSubQuery* Member) {
     return texts;
 }
 
-// The text from the FROM clause on.
-std::string FromPart(const std::string& SQL) { return SQL.substr(std::min(SQL.find(" FROM"), SQL.size())); }
-
-// The tests run once per database; Connect attaches the main control to it.
-class ForeignKeyLinksTest : public QueryModelTest, public ::testing::WithParamInterface<const char*> {
-protected:
-    static void SetUpTestSuite() { File = new SqliteTestFile(SqliteTestFile::SampleScripts()); }
-    static void TearDownTestSuite() {
-        delete File;
-        File = nullptr;
-    }
-
-    void SetUp() override {
-        QueryModelTest::SetUp();
-        std::string connection;
-        if (std::string(GetParam()) == "sqlite") {
-            connection = File->OdbcConnectionString();
-        } else {
-            std::string reason;
-            auto found = PostgresConnectionString(reason);
-            if (!found) GTEST_SKIP() << "PostgreSQL not available: " << reason;
-            connection = *found;
-        }
-        Connection.reset(TADOConnection::Create(nullptr));
-        Connection->SetConnectionString(connection);
-        auto* provider = TvnADOMetadataProvider::Create(Builder);
-        provider->SetConnection(Connection.get());
-        Builder->SetMetadataProvider(provider);
-    }
-    void TearDown() override {
-        QueryModelTest::TearDown();  // the control (and its provider) go before the connection
-        Connection.reset();
-    }
-
-    static inline SqliteTestFile* File = nullptr;
-    Owned<TADOConnection> Connection;
-};
+// The tests run once per database.
+class ForeignKeyLinksTest : public DatabaseModelTest {};
 
 TEST_P(ForeignKeyLinksTest, AForeignKeyBecomesALinkFromItsSideToTheReferencedSide) {
     TvnUnionSubQuery* member = Member(0);
