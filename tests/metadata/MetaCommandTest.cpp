@@ -1,47 +1,17 @@
 // vnqb meta, run as a program against the sample database built by the build.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "VnqbRun.h"
+
 namespace {
 
-struct RunResult {
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
-
-std::string Quoted(const std::string& arg) {
-    std::string quoted = "'";
-    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
 RunResult RunTool(const std::vector<std::string>& args) {
-    const std::string errFile =
-            (std::filesystem::temp_directory_path() / ("vnqb-meta-" + std::to_string(getpid()))).string();
-    std::string command = Quoted(VNQB_TOOL) + " meta";
-    for (const std::string& arg : args) command += " " + Quoted(arg);
-    command += " 2>" + Quoted(errFile);
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.Out.append(buffer, n);
-    const int status = pclose(pipe);
-    result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream err(errFile);
-    std::ostringstream text;
-    text << err.rdbuf();
-    result.Err = text.str();
-    std::filesystem::remove(errFile);
-    return result;
+    std::vector<std::string> command{"meta"};
+    command.insert(command.end(), args.begin(), args.end());
+    return RunVnqb(command);
 }
 
 const std::string Odbc = std::string("Driver=SQLite3;Database=") + VNQB_SAMPLE_DB + ";NoCreat=1";

@@ -2,50 +2,19 @@
 // layouts, the model itself, the binding through a metadata provider over the
 // sample database, and the errors with their statuses.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/metadata/VnqbRun.h"
+
 namespace {
 
-struct RunResult {
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
-
-std::string Quoted(const std::string& arg) {
-    std::string quoted = "'";
-    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs "vnqb model ARGS" with Input on standard input. Prefix goes before the
-// command (an env call that changes the environment).
+// Runs "vnqb model ARGS" with Input on standard input; Prefix goes before the command.
 RunResult RunModel(const std::vector<std::string>& args, const std::string& input, const std::string& prefix = "") {
-    const auto base = std::filesystem::temp_directory_path() / ("vnqb-model-" + std::to_string(getpid()));
-    const auto in = base.string() + ".in", out = base.string() + ".out", err = base.string() + ".err";
-    std::ofstream(in, std::ios::binary) << input;
-    std::string command = prefix + Quoted(VNQB_TOOL) + " model";
-    for (const std::string& arg : args) command += " " + Quoted(arg);
-    command += " <" + Quoted(in) + " >" + Quoted(out) + " 2>" + Quoted(err);
-    const int status = std::system(command.c_str());
-    RunResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
-    for (const auto& file : {in, out, err}) std::filesystem::remove(file);
-    return result;
+    std::vector<std::string> command{"model"};
+    command.insert(command.end(), args.begin(), args.end());
+    return RunVnqb(command, input, prefix);
 }
 
 // Runs of multiple blanks and line breaks as one blank.
