@@ -2,10 +2,10 @@
 // WHERE, GROUP BY and HAVING, and ORDER BY for the first member of a query.
 #include <algorithm>
 
+#include "ast/ExpressionEquality.h"
 #include "ast/LogicalExpressionUtils.h"
 #include "ast/Statements.h"
 #include "model/SelectList.h"
-#include "platform/core/Strings.h"
 
 namespace {
 
@@ -46,17 +46,10 @@ private:
     TvnSelectList* List;
 };
 
-namespace {
-
-// The text rows are matched by: the upper-cased printed expression.
-std::string MatchText(TSQLExpressionItem* Expression) { return AnsiUpperCase(Expression->GetSimpleSQL()); }
-
-}  // namespace
-
 void TvnSelectList::IndexRow(TvnSelectItem* Row) {
     TSQLExpressionItem* expression = Row->GetExpressionItem();
     if (!expression) return;
-    std::vector<TvnSelectItem*>& rows = RowsByText[MatchText(expression)];
+    std::vector<TvnSelectItem*>& rows = RowsByText[ExpressionMatchText(expression)];
     // Kept in grid order, so that the first row of a kind is found first; a
     // reused empty row may stand before rows indexed earlier.
     const auto position = std::find(Items.begin(), Items.end(), Row);
@@ -67,7 +60,10 @@ void TvnSelectList::IndexRow(TvnSelectItem* Row) {
 
 TvnSelectItem* TvnSelectList::FindIndexedRow(const std::string& Text, TvnQueryBuilderGroupByTypes Kinds) {
     if (!RowsByTextFilled) {
-        for (TvnSelectItem* item : Items) IndexRow(item);
+        // In grid order already: no row needs placing.
+        for (TvnSelectItem* item : Items)
+            if (TSQLExpressionItem* expression = item->GetExpressionItem())
+                RowsByText[ExpressionMatchText(expression)].push_back(item);
         RowsByTextFilled = true;
     }
     const auto found = RowsByText.find(Text);
@@ -81,7 +77,7 @@ TvnSelectItem* TvnSelectList::FindOrAddSelectItem(TSQLExpressionItem* Expression
                                                   TvnQueryBuilderGroupByType NewKind) {
     TvnSelectItem* match = nullptr;
     if (RowMatchingLoads > 0) {
-        match = FindIndexedRow(MatchText(Expression), Kinds);
+        match = FindIndexedRow(ExpressionMatchText(Expression), Kinds);
     } else {
         for (TvnSelectItem* item : Items)
             if (Kinds.Contains(item->GroupByType) && item->IsEqualExpression(Expression)) {
