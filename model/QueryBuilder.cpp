@@ -77,7 +77,7 @@ void TvnQueryBuilder::Notification(TComponent* AComponent, TOperation Operation)
             // The model's tree is made of the provider's nodes: it goes with
             // the provider, before the provider's own objects do.
             FSyntaxProvider = nullptr;
-            if (Query && !IsDestroying()) ResetQuery();
+            ReadSyntaxProviderCaps();
         }
         if (AComponent == FMetadataProvider) {
             FMetadataProvider = nullptr;
