@@ -1,10 +1,9 @@
 #pragma once
 // The work area's background bitmaps, decoded once per process.
+#include "model/QueryBuilderTypes.h"
 #include "platform/ui/Colors.h"
 
 class TBitmap;
-
-enum TvnBkImageDarkness { bgidWhite, bgidLight, bgidDark };
 
 // The ground colour of a background picture, which the work area also fills
 // around the picture so that the two blend.

@@ -1,10 +1,16 @@
 #include "designer/DesignerRegistration.h"
 
 #include "designer/AboutForm.h"
+#include "designer/QueryPages.h"
 #include "designer/UnionOperatorGlyphs.h"
+#include "model/DesignerControls.h"
 #include "model/QueryBuilder.h"
 
 void RegisterDesigner() {
     TvnQueryBuilder::AboutFormClass = TfVnQBAboutForm::StaticClass();
+    TvnQueryBuilder::PageControlClass = TvnQueryBuiderPageControl::StaticClass();
+    TvnDesignerControlClasses& classes = DesignerControlClasses();
+    classes.QueryTabSheet = TvnQueryTabSheet::StaticClass();
+    classes.UnionSubQueryTabSheet = TvnUnionSubQueryTabSheet::StaticClass();
     InstallUnionOperatorGlyphs();
 }

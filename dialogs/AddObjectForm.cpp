@@ -4,7 +4,7 @@
 #include "ast/MetadataProvider.h"
 #include "ast/SyntaxProvider.h"
 #include "dialects/BaseSyntaxProviderComponent.h"
-#include "dialogs/AddObjectFormOptions.h"
+#include "model/AddObjectFormOptions.h"
 #include "model/Datasource.h"
 #include "model/QueryBuilder.h"
 #include "model/SubQuery.h"
@@ -122,7 +122,7 @@ void TvnAddObjectForm::BuildControls() {
 void TvnAddObjectForm::AfterConstruction() {
     inherited::AfterConstruction();
     if (!QueryBuilder) return;
-    FOptions = AddObjectFormOptions(QueryBuilder);
+    FOptions = QueryBuilder->AddObjectFormOptions();
     LoadOptions();
     // From here on the options follow the dialog and the dialog the options.
     FOptions->Form = this;

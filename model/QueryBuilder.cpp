@@ -5,12 +5,19 @@
 #include "ast/MetadataProvider.h"
 #include "ast/Statements.h"
 #include "dialects/BaseSyntaxProviderComponent.h"
+#include "model/AddObjectFormOptions.h"
+#include "model/LinkPainter.h"
 #include "model/QueryBuilderLookup.h"
 #include "model/SQLBuilderComponent.h"
 #include "model/StatementLoading.h"
 #include "model/SubQuery.h"
+#include "model/UnionSubQuery.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/GraphicsObjects.h"
+#include "platform/ui/ImgList.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Picture.h"
 
 namespace {
 
@@ -29,9 +36,20 @@ void RunModalForm(const TComponentClass* FormClass, TComponent* Owner) {
 
 }  // namespace
 
-TvnQueryBuilder::TvnQueryBuilder(TComponent* AOwner) : TComponent(AOwner) {
+TvnQueryBuilder::TvnQueryBuilder(TComponent* AOwner) : TCustomControl(AOwner) {
+    FAddObjectFormOptions = TvnAddObjectFormOptions::Create(this, this);
+    SetBounds(Left(), Top(), 300, 280);
+    TControlStyle style = ControlStyle();
+    style.Include(csOpaque);
+    SetControlStyle(style);
+    FBkImage = TPicture::Create();
+    FTableFont = TFont::Create();
     ContextMenu = TPopupMenu::Create(this);
     ContextMenu->SetAutoHotkeys(maManual);
+    PageControl = static_cast<TPageControl*>(
+            (PageControlClass ? PageControlClass : TPageControl::StaticClass())->Create(this));
+    PageControl->SetAlign(alClient);
+    PageControl->SetParent(this);
     // The main query starts as an empty statement with one empty SELECT.
     Query = TvnQuery::Create(this);
     CurrentSubQuery = Query;
@@ -68,6 +86,12 @@ void TvnQueryBuilder::ResetQuery() {
 void TvnQueryBuilder::Destroy() {
     SetSyntaxProvider(nullptr);
     SetMetadataProvider(nullptr);
+    FreeAndNil(PageControl);
+    FreeAndNil(Query);
+    FreeAndNil(FTableFont);
+    FreeAndNil(FBkImage);
+    FreeAndNil(FAddObjectFormOptions);
+    SetLinkPainter(nullptr);
     inherited::Destroy();
 }
 
@@ -86,6 +110,13 @@ void TvnQueryBuilder::Notification(TComponent* AComponent, TOperation Operation)
         if (AComponent == Query) Query = nullptr;
         if (AComponent == CurrentSubQuery) CurrentSubQuery = Query;
         if (AComponent == ContextMenu) ContextMenu = nullptr;
+        if (AComponent == PageControl) PageControl = nullptr;
+        if (FAddObjectFormOptions) {
+            if (AComponent == FAddObjectFormOptions->ImageListSmall())
+                FAddObjectFormOptions->SetImageListSmall(nullptr);
+            if (AComponent == FAddObjectFormOptions->ImageListLarge())
+                FAddObjectFormOptions->SetImageListLarge(nullptr);
+        }
     }
     inherited::Notification(AComponent, Operation);
 }
@@ -110,6 +141,72 @@ bool TvnQueryBuilder::ReportSQLError(const std::string& Text, const std::string&
     if (!OnSQLError) return false;
     OnSQLError(this, Text, Message);
     return true;
+}
+
+void TvnQueryBuilder::SetSQL(const std::string& Text) {
+    FPendingSQL = Text;
+    FSQLPending = true;
+    PostMessage(this, WM_VNQB_SETSQL);
+}
+
+void TvnQueryBuilder::SetSQLMsg() {
+    // Every assignment posts a message; the first one to arrive loads the
+    // text assigned last, the others find nothing pending.
+    if (!FSQLPending) return;
+    const std::string text = std::move(FPendingSQL);
+    FPendingSQL.clear();
+    FSQLPending = false;
+    LoadSQL(text);
+}
+
+void TvnQueryBuilder::WndProc(TMessage& Message) {
+    switch (Message.Msg) {
+        case WM_VNQB_SETSQL:
+            SetSQLMsg();
+            return;
+        case WM_ERASEBKGND:
+            // The page control covers the whole client area.
+            Message.Result = 1;
+            return;
+        default:
+            inherited::WndProc(Message);
+    }
+}
+
+void TvnQueryBuilder::DragOver(TObject*, int, int, TDragState, bool& Accept) { Accept = false; }
+
+void TvnQueryBuilder::DragOver2(TObject* Source, int X, int Y, TDragState State, bool& Accept) {
+    Accept = false;
+    if (!OnDragOver || !CurrentSubQuery) return;
+    Accept = true;
+    OnDragOver(CurrentSubQuery->ActiveUnionSubQuery, Source, X, Y, State, Accept);
+}
+
+void TvnQueryBuilder::DragDrop2(TObject* Source, int X, int Y) {
+    if (OnDragDrop && CurrentSubQuery) OnDragDrop(CurrentSubQuery->ActiveUnionSubQuery, Source, X, Y);
+}
+
+void TvnQueryBuilder::CreateWnd() {
+    inherited::CreateWnd();
+    CreateControls();
+}
+
+void TvnQueryBuilder::DestroyWnd() {
+    DestroyControls();
+    inherited::DestroyWnd();
+}
+
+void TvnQueryBuilder::CreateControls() {
+    if (ControlsCreated || !HandleAllocated() || !Query) return;
+    ControlsCreated = true;
+    Query->CreateControl();
+    if (auto* page = dynamic_cast<TTabSheet*>(CurrentSubQuery->GetQueryPage())) PageControl->SetActivePage(page);
+}
+
+void TvnQueryBuilder::DestroyControls() {
+    if (!ControlsCreated) return;
+    ControlsCreated = false;
+    if (Query) Query->DestroyControl();
 }
 
 void TvnQueryBuilder::LoadSQL(const std::string& Text) {

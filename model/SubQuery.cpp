@@ -147,13 +147,7 @@ TvnUnionSubQuery* TvnSubQuery::FirstSelect() {
 void TvnSubQuery::DoSQLUpdated() {
     if (auto* derivedTable = dynamic_cast<TvnDataSourceQuery*>(Owner())) derivedTable->SubQueryChanged = true;
     inherited::DoSQLUpdated();
-}
-
-void TvnSubQuery::SetActiveUnionSubquery(TvnUnionSubQuery* Member) {
-    if (Member == ActiveUnionSubQuery) return;
-    if (ActiveUnionSubQuery) ActiveUnionSubQuery->RemoveFreeNotification(this);
-    ActiveUnionSubQuery = Member;
-    if (Member) Member->FreeNotification(this);
+    if (ControlsCreated) UpdateCaption();
 }
 
 void TvnSubQuery::RegisterUnionSubQuery(TvnUnionSubQuery* Member) { UnionSubQueries.push_back(Member); }

@@ -10,6 +10,7 @@
 #include "ast/Statements.h"
 #include "model/QueryBase.h"
 
+class TTabSheet;
 class TvnSubSelectStatementProxy;
 class TvnUnionSubQuery;
 
@@ -53,6 +54,25 @@ public:
     TvnUnionSubQuery* FirstSelect();
     void DoSQLUpdated() override;
 
+    // ---- the page ------------------------------------------------------------------------
+    // The main query's page exists when the main control's controls do.
+    bool CanCreateControls() override;
+    TControl* CreateControlInternal(int Index) override;
+    void RestoreControlParams(int Index) override;
+    void UpdateContolParams(int Index) override;
+    // The page is shown when the page control selects it.
+    bool MakeVisible(int Index) override;
+    int GetControlsCount() override { return 1; }
+    // The page, or null while the controls do not exist.
+    TTabSheet* GetQueryPage() const;
+    // Lets the page's navigation bar re-arrange its items.
+    void AlignNavBar();
+    // The page caption: "Main", or the sub-query's abbreviated SQL, as the
+    // main control's OnGetTabHeaderText may change it.
+    void UpdateCaption();
+    std::string Caption;
+
+    // Shows Member's panel (and presses its union button) and hides the previous one's.
     void SetActiveUnionSubquery(TvnUnionSubQuery* Member);
     void RegisterUnionSubQuery(TvnUnionSubQuery* Member);
     void UnregisterUnionSubQuery(TvnUnionSubQuery* Member);

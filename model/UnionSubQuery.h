@@ -9,6 +9,7 @@
 #include "platform/ui/Geometry.h"
 
 class TMenuItem;
+class TWinControl;
 class TSQLDatabaseObject;
 class TSQLSubQuerySelectExpression;
 class TvnDataSourceObject;
@@ -38,6 +39,18 @@ public:
     TastNode* GetASTTree() override;
     TPopupMenu* GetPopupMenu() override;
     TvnUnionSubQuery* AsUnionSubQuery() override { return this; }
+
+    // ---- controls: 0 the panel, 1 the union button, 2 the operator glyph -------------
+    TControl* CreateControlInternal(int Index) override;
+    void RestoreControlParams(int Index) override;
+    void UpdateContolParams(int Index) override;
+    // Only the shown member's panel is visible.
+    bool MakeVisible(int Index) override;
+    int GetControlsCount() override { return 3; }
+    // The panel, its work area and the union button; null without controls.
+    TWinControl* GetUnionPage() const;
+    TWinControl* GetWorkArea() const;
+    TControl* GetUnionButton() const;
 
     // The work area's menu: "Add Table", "Add Subquery", "Union", "Edit...".
     TPopupMenu* GetPopupMenuWA();

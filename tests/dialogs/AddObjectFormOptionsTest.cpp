@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dialogs/AddObjectForm.h"
-#include "dialogs/AddObjectFormOptions.h"
+#include "model/AddObjectFormOptions.h"
 #include "platform/ui/ImgList.h"
 #include "tests/db/Owned.h"
 #include "tests/model/QueryModelFixture.h"
@@ -18,7 +18,7 @@ class AddObjectFormOptionsTest : public QueryModelTest {
 protected:
     void SetUp() override {
         QueryModelTest::SetUp();
-        Options = AddObjectFormOptions(Builder);
+        Options = Builder->AddObjectFormOptions();
         Options->OnChange = [this](TObject* Sender) {
             EXPECT_EQ(Sender, Options);
             ++Changes;
@@ -30,9 +30,9 @@ protected:
 };
 
 TEST_F(AddObjectFormOptionsTest, OneSetOfOptionsPerControlWithTheDialogsDefaults) {
-    EXPECT_EQ(AddObjectFormOptions(Builder), Options);
+    EXPECT_EQ(Builder->AddObjectFormOptions(), Options);
     Owned<TvnQueryBuilder> other(TvnQueryBuilder::Create(nullptr));
-    EXPECT_NE(AddObjectFormOptions(other.get()), Options);
+    EXPECT_NE(other->AddObjectFormOptions(), Options);
 
     EXPECT_EQ(Options->ListViewStyle(), vsList);
     EXPECT_EQ(Options->Position(), poMainFormCenter);

@@ -84,7 +84,3 @@ private:
     int FWidth = TvnAddObjectSizeConstraints::DefaultMinWidth;
     int FHeight = TvnAddObjectSizeConstraints::DefaultMinHeight;
 };
-
-// The add-object options of QueryBuilder, made on first use and freed with the
-// control. They also stop referring to an image list when it is freed.
-TvnAddObjectFormOptions* AddObjectFormOptions(TvnQueryBuilder* QueryBuilder);

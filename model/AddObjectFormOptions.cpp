@@ -1,35 +1,28 @@
-#include "dialogs/AddObjectFormOptions.h"
+#include "model/AddObjectFormOptions.h"
 
 #include "model/QueryBuilder.h"
 #include "platform/ui/ImgList.h"
+#include "platform/ui/PublishedTypes.h"
 
-namespace {
+VN_PUBLISHED(TvnAddObjectSizeConstraints) {
+    props.Integer("MinHeight", &TvnAddObjectSizeConstraints::MinHeight, &TvnAddObjectSizeConstraints::SetMinHeight,
+                  TvnAddObjectSizeConstraints::DefaultMinHeight);
+    props.Integer("MinWidth", &TvnAddObjectSizeConstraints::MinWidth, &TvnAddObjectSizeConstraints::SetMinWidth,
+                  TvnAddObjectSizeConstraints::DefaultMinWidth);
+}
 
-// Owned by the main control, so that the options live exactly as long as it,
-// and told when an image list the options refer to is freed.
-class TvnAddObjectFormOptionsHolder : public TComponent {
-    VN_CLASS(TvnAddObjectFormOptionsHolder, TComponent)
-
-public:
-    explicit TvnAddObjectFormOptionsHolder(TvnQueryBuilder* AQueryBuilder)
-        : TComponent(AQueryBuilder), Options(TvnAddObjectFormOptions::Create(AQueryBuilder, this)) {}
-
-    void Destroy() override {
-        FreeAndNil(Options);
-        inherited::Destroy();
-    }
-
-    void Notification(TComponent* AComponent, TOperation Operation) override {
-        inherited::Notification(AComponent, Operation);
-        if (Operation != opRemove || !Options) return;
-        if (AComponent == Options->ImageListSmall()) Options->SetImageListSmall(nullptr);
-        if (AComponent == Options->ImageListLarge()) Options->SetImageListLarge(nullptr);
-    }
-
-    TvnAddObjectFormOptions* Options;
-};
-
-}  // namespace
+VN_PUBLISHED(TvnAddObjectFormOptions) {
+    using T = TvnAddObjectFormOptions;
+    props.Enum("ListViewStyle", &T::ListViewStyle, &T::SetListViewStyle, ViewStyleInfo, vsList);
+    props.Reference("ImageListSmall", &T::ImageListSmall, &T::SetImageListSmall);
+    props.Reference("ImageListLarge", &T::ImageListLarge, &T::SetImageListLarge);
+    props.Integer("ImageIndexTables", &T::ImageIndexTables, &T::SetImageIndexTables, -1);
+    props.Integer("ImageIndexViews", &T::ImageIndexViews, &T::SetImageIndexViews, -1);
+    props.Enum("Position", &T::Position, &T::SetPosition, PositionInfo, poMainFormCenter);
+    props.Class("Constraints", &T::Constraints);
+    props.Integer("Width", &T::Width, &T::SetWidth, TvnAddObjectSizeConstraints::DefaultMinWidth);
+    props.Integer("Height", &T::Height, &T::SetHeight, TvnAddObjectSizeConstraints::DefaultMinHeight);
+}
 
 TvnAddObjectSizeConstraints::TvnAddObjectSizeConstraints(TControl* control) : TSizeConstraints(control) {
     SetMinHeight(DefaultMinHeight);
@@ -136,11 +129,4 @@ void TvnAddObjectFormOptions::SetHeight(int Value) {
     FHeight = Value;
     Changed();
     if (Form) FHeight = Form->Height();
-}
-
-TvnAddObjectFormOptions* AddObjectFormOptions(TvnQueryBuilder* QueryBuilder) {
-    for (int i = 0; i < QueryBuilder->ComponentCount(); ++i)
-        if (auto* holder = dynamic_cast<TvnAddObjectFormOptionsHolder*>(QueryBuilder->Components(i)))
-            return holder->Options;
-    return TvnAddObjectFormOptionsHolder::Create(QueryBuilder)->Options;
 }

@@ -1,0 +1,6 @@
+#include "model/DesignerControls.h"
+
+TvnDesignerControlClasses& DesignerControlClasses() {
+    static TvnDesignerControlClasses classes;
+    return classes;
+}
