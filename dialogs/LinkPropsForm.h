@@ -53,12 +53,17 @@ public:
     TLabel* Label3 = nullptr;
     TEdit* eExpression = nullptr;
 
-    TvnLink* Link = nullptr;                                   // the link edited
-    TvnDatasourceBase* LeftDatasource = nullptr;               // the link's ends, taken at load
-    TvnDatasourceBase* RightDatasource = nullptr;              //
-    TSQLExpressionItem* LinkExpression = nullptr;              // the link's condition, the link's
-    TSQLExpressionItem* NewExpression = nullptr;               // owned until the link takes it
-    TSQLExpressionOperatorBinary* SimpleComparison = nullptr;  // inside LinkExpression; null in the expression form
+    TvnLink* Link = nullptr;  // the link edited
+    // The link's two ends, taken at load.
+    TvnDatasourceBase* LeftDatasource = nullptr;
+    TvnDatasourceBase* RightDatasource = nullptr;
+    // The link's condition (it stays the link's).
+    TSQLExpressionItem* LinkExpression = nullptr;
+    // The condition parsed from the text after OK, owned until the link takes it.
+    TSQLExpressionItem* NewExpression = nullptr;
+    // The comparison of two columns inside LinkExpression that the simple form
+    // edits; null in the expression form.
+    TSQLExpressionOperatorBinary* SimpleComparison = nullptr;
 
 protected:
     // Fixes the form (simple or expression) for the dialog's life.

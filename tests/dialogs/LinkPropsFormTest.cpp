@@ -12,6 +12,7 @@
 #include "ast/Statements.h"
 #include "dialogs/LinkPropsForm.h"
 #include "dialogs/PropertiesFormsRegistration.h"
+#include "metadata/EventMetadataProvider.h"
 #include "model/Datasource.h"
 #include "model/DatasourceGroup.h"
 #include "model/Link.h"
@@ -289,6 +290,34 @@ TEST_P(LinkPropsFormTest, AConditionThatDoesNotParseKeepsTheDialogOpen) {
                                               : before)));
         }
     }
+}
+
+// The new condition's sub-query asks the metadata provider for its columns
+// after OK; when that fails, the error reaches the caller of EditProps and
+// the link keeps its condition and its join kind.
+TEST_P(LinkPropsFormTest, AnErrorWhileDescribingTheNewConditionChangesNothing) {
+    Load("SELECT * FROM orders o INNER JOIN customers c ON o.customer_id = c.customer_id + 1");
+    TvnLink* link = LinkOf(1);
+    TSQLExpressionItem* condition = link->GetLinkExpression();
+    TSQLJoinKind* kind = JoinKindOf(1);
+    const std::string before = Generated();
+    auto* failing = TvnEventMetadataProvider::Create(Builder);
+    failing->OnGetSQLFieldNames = [](TvnBaseMetadataProvider*, const std::string&, TStrings*) {
+        throw Exception("The database went away");
+    };
+    try {
+        EditAndConfirm(link, [&](TvnLinkPropsForm& dialog) {
+            dialog.cbAllFromLeft->SetChecked(true);
+            dialog.eExpression->SetText("o.customer_id IN (SELECT customer_id FROM customers)");
+            Builder->SetMetadataProvider(failing);
+        });
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message(), "The database went away");
+    }
+    EXPECT_EQ(link->GetLinkExpression(), condition);
+    EXPECT_EQ(JoinKindOf(1), kind);
+    EXPECT_EQ(Generated(), before);
 }
 
 // Whatever was changed in the dialog, leaving it without OK changes nothing.
