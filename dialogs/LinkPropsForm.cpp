@@ -198,14 +198,11 @@ void TvnLinkPropsForm::CheckCanClose() {
 }
 
 // The operator goes into the SQL text as it stands, so it must be one the
-// dialect offers; the one the comparison was read with is kept as well.
+// dialect offers (the box's list); the one the comparison was read with is
+// kept as well.
 void TvnLinkPropsForm::CheckOperator() {
     const std::string chosen = ChosenOperator();
-    if (chosen == FLoadedOperator) return;
-    TStringList operators;
-    SyntaxProvider->GetComparisonOperators(&operators);
-    for (int i = 0; i < operators.Count(); ++i)
-        if (operators.Strings(i) == chosen) return;
+    if (chosen == FLoadedOperator || cbOperator->Items()->IndexOf(chosen) >= 0) return;
     throw Exception("Bad comparison operator \"" + chosen + "\"");
 }
 
