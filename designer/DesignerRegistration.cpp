@@ -1,6 +1,7 @@
 #include "designer/DesignerRegistration.h"
 
 #include "designer/AboutForm.h"
+#include "designer/DataSourceControl.h"
 #include "designer/QueryPages.h"
 #include "designer/UnionOperatorGlyphs.h"
 #include "model/DesignerControls.h"
@@ -12,5 +13,6 @@ void RegisterDesigner() {
     TvnDesignerControlClasses& classes = DesignerControlClasses();
     classes.QueryTabSheet = TvnQueryTabSheet::StaticClass();
     classes.UnionSubQueryTabSheet = TvnUnionSubQueryTabSheet::StaticClass();
+    classes.DataSourceControl = TvnQueryBuilderDataSourceControl::StaticClass();
     InstallUnionOperatorGlyphs();
 }
