@@ -1,6 +1,8 @@
 #include "designer/DesignerRegistration.h"
 
 #include "designer/AboutForm.h"
+#include "designer/LinkControl.h"
+#include "designer/LinkPainters.h"
 #include "designer/QueryPages.h"
 #include "designer/UnionOperatorGlyphs.h"
 #include "model/DesignerControls.h"
@@ -12,5 +14,7 @@ void RegisterDesigner() {
     TvnDesignerControlClasses& classes = DesignerControlClasses();
     classes.QueryTabSheet = TvnQueryTabSheet::StaticClass();
     classes.UnionSubQueryTabSheet = TvnUnionSubQueryTabSheet::StaticClass();
+    classes.LinkControl = TvnQueryBuilderLinkControl::StaticClass();
     InstallUnionOperatorGlyphs();
+    RegisterLinkPainters();
 }
