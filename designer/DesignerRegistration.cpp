@@ -2,6 +2,8 @@
 
 #include "designer/AboutForm.h"
 #include "designer/DataSourceControl.h"
+#include "designer/LinkControl.h"
+#include "designer/LinkPainters.h"
 #include "designer/QueryPages.h"
 #include "designer/UnionOperatorGlyphs.h"
 #include "model/DesignerControls.h"
@@ -14,5 +16,7 @@ void RegisterDesigner() {
     classes.QueryTabSheet = TvnQueryTabSheet::StaticClass();
     classes.UnionSubQueryTabSheet = TvnUnionSubQueryTabSheet::StaticClass();
     classes.DataSourceControl = TvnQueryBuilderDataSourceControl::StaticClass();
+    classes.LinkControl = TvnQueryBuilderLinkControl::StaticClass();
     InstallUnionOperatorGlyphs();
+    RegisterLinkPainters();
 }
