@@ -86,8 +86,10 @@ void TvnQueryBuilder::ResetQuery() {
 void TvnQueryBuilder::Destroy() {
     SetSyntaxProvider(nullptr);
     SetMetadataProvider(nullptr);
-    FreeAndNil(PageControl);
+    // The model frees its pages itself; freed with the page control first,
+    // they would leave the model pointing at them.
     FreeAndNil(Query);
+    FreeAndNil(PageControl);
     FreeAndNil(FTableFont);
     FreeAndNil(FBkImage);
     FreeAndNil(FAddObjectFormOptions);

@@ -9,6 +9,7 @@
 #include "DesignerFixture.h"
 #include "designer/QueryPages.h"
 #include "designer/WorkArea.h"
+#include "dialects/SQL92SyntaxProviderComponent.h"
 #include "model/SubQuery.h"
 #include "model/UnionSubQuery.h"
 #include "platform/ui/Application.h"
