@@ -2,6 +2,7 @@
 
 #include "designer/AboutForm.h"
 #include "designer/QueryPages.h"
+#include "designer/SelectListControl.h"
 #include "designer/UnionOperatorGlyphs.h"
 #include "model/DesignerControls.h"
 #include "model/QueryBuilder.h"
@@ -12,5 +13,6 @@ void RegisterDesigner() {
     TvnDesignerControlClasses& classes = DesignerControlClasses();
     classes.QueryTabSheet = TvnQueryTabSheet::StaticClass();
     classes.UnionSubQueryTabSheet = TvnUnionSubQueryTabSheet::StaticClass();
+    classes.SelectListControl = TvnQueryBuilderSelectListControl::StaticClass();
     InstallUnionOperatorGlyphs();
 }
