@@ -5,6 +5,7 @@
 #include "designer/LinkControl.h"
 #include "designer/LinkPainters.h"
 #include "designer/QueryPages.h"
+#include "designer/SelectListControl.h"
 #include "designer/UnionOperatorGlyphs.h"
 #include "model/DesignerControls.h"
 #include "model/QueryBuilder.h"
@@ -17,6 +18,7 @@ void RegisterDesigner() {
     classes.UnionSubQueryTabSheet = TvnUnionSubQueryTabSheet::StaticClass();
     classes.DataSourceControl = TvnQueryBuilderDataSourceControl::StaticClass();
     classes.LinkControl = TvnQueryBuilderLinkControl::StaticClass();
+    classes.SelectListControl = TvnQueryBuilderSelectListControl::StaticClass();
     InstallUnionOperatorGlyphs();
     RegisterLinkPainters();
 }

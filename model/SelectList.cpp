@@ -265,6 +265,7 @@ void TvnSelectList::DoSQLUpdated() {
     }
     --UpdateCount;
     SQLUpdatePending = pending;
+    FillList();
     if (UnionSubQuery && UnionSubQuery->FromClause) UnionSubQuery->FromClause->UpdateChecks();
     inherited::DoSQLUpdated();
 }

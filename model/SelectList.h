@@ -15,6 +15,7 @@ class TSQLExpressionItem;
 class TSQLGroupByList;
 class TSQLOrderByClause;
 class TSQLSelectItems;
+class TStringGrid;
 class TvnDatasource;
 
 class TvnSelectList : public TvnQueryBuilderControlOwner {
@@ -75,14 +76,33 @@ public:
     TvnSelectItem* FindOrAddSelectItem(TSQLExpressionItem* Expression, TvnQueryBuilderGroupByTypes Kinds,
                                        TvnQueryBuilderGroupByType NewKind);
 
+    // ---- the grid ------------------------------------------------------------------------
+    // The grid is the list's one control, made through the designer's
+    // registered class; it places itself in the union member's columns pane.
+    TControl* CreateControlInternal(int Index) override;
+    void RestoreControlParams(int Index) override;
+    void UpdateContolParams(int Index) override;
+    int GetControlsCount() override { return 1; }
+    // The grid, or null while there is none.
+    TStringGrid* GetSelectListControl() const;
+    // Writes every row: one grid row per item after the header, and as many
+    // criteria columns as the longest condition list needs, at least four.
+    void FillList();
+    // Writes Item's cells into Row and marks the row as Item's.
+    void FillRow(TvnSelectItem* Item, int Row);
+    // The grid row of Item, or -1.
+    int FindItemRow(TvnSelectItem* Item) const;
+    // Rewrites Item's row (a new row when it has none).
+    void Update(TvnSelectItem* Item);
+
     // ---- building the clauses (new trees owned by the caller) ----------------------------
     TastNode* GetASTTree() override;  // a TSQLSelectItems
     TSQLExpressionItem* GetConditionTree(TvnQueryBuilderGroupByTypes Kinds);
     TSQLGroupByList* GetGroupByTree();
     TSQLOrderByClause* GetOrderByClause();
 
-    // Keeps exactly one empty row at the end, refreshes the check marks of
-    // the datasource windows, then passes the change up.
+    // Keeps exactly one empty row at the end, refills the grid, refreshes
+    // the check marks of the datasource windows, then passes the change up.
     void DoSQLUpdated() override;
     void GetASTChildren(std::vector<TastNode*>& List) override;
 
