@@ -6,6 +6,9 @@
 #include "designer/LinkPainters.h"
 #include "designer/QueryPages.h"
 #include "designer/SelectListControl.h"
+#include "designer/UnionBrackets.h"
+#include "designer/UnionButton.h"
+#include "designer/UnionOperatorControl.h"
 #include "designer/UnionOperatorGlyphs.h"
 #include "model/DesignerControls.h"
 #include "model/QueryBuilder.h"
@@ -19,6 +22,10 @@ void RegisterDesigner() {
     classes.DataSourceControl = TvnQueryBuilderDataSourceControl::StaticClass();
     classes.LinkControl = TvnQueryBuilderLinkControl::StaticClass();
     classes.SelectListControl = TvnQueryBuilderSelectListControl::StaticClass();
+    classes.UnionButton = TvnUnionButton::StaticClass();
+    classes.UnionOperator = TvnUnionOperator::StaticClass();
+    classes.LeftBracket = TvnLeftBracket::StaticClass();
+    classes.RightBracket = TvnRightBracket::StaticClass();
     InstallUnionOperatorGlyphs();
     RegisterLinkPainters();
 }

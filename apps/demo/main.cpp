@@ -12,6 +12,7 @@
 #include "DemoOptions.h"
 #include "designer/DesignerRegistration.h"
 #include "dialogs/AddObjectForm.h"
+#include "dialogs/PropertiesFormsRegistration.h"
 #include "metadata/SourceMetadataProvider.h"
 #include "model/QueryBuilder.h"
 #include "platform/ui/Application.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     TGuiApplication app(argc, argv);
     RegisterDesigner();
     RegisterAddObjectForm();
+    RegisterPropertiesForms();
     try {
         TDemoForm* form = TDemoForm::Create(Application);
         Application->SetMainForm(form);
