@@ -60,7 +60,7 @@ void TvnQueryBase::SetParentQuery(TvnUnionGroup* Group) {
         Group->Items.push_back(this);
         Group->FreeNotification(this);
         Group->NotifySQLUpdated();
-        if (RootQuery) RootQuery->AlignNavBar();
+        if (RootQuery && !RootQuery->IsDestroying()) RootQuery->AlignNavBar();
     }
     if (RootQuery && !RootQuery->IsDestroying()) RootQuery->UpdateUnionSubQueriesOrder();
 }

@@ -364,4 +364,24 @@ TEST_F(UnionNavBarTest, APictureOfABracketedUnionShowsEachItemInItsPlace) {
     picture.save(QString::fromStdString(::testing::TempDir() + "union-bar.png"));
 }
 
+TEST_F(UnionNavBarTest, ABracketsMenuRemovesTheBracketsAndADoubleClickReachesTheMember) {
+    Assign("SELECT 1 FROM t UNION (SELECT 2 FROM t UNION SELECT 3 FROM t)");
+    TvnUnionGroup* group = Group(Root(), 1);
+    ASSERT_NE(group, nullptr);
+    Click(Bar(), Centre(Closing(group)), Qt::RightButton);
+    EXPECT_EQ(ShownPopupItems().front(), "Remove Brackets");
+    ClickShownPopupItem("Remove Brackets");
+    Application->ProcessMessages();
+    EXPECT_EQ(SQL(), "SELECT 1 FROM t union SELECT 2 FROM t UNION SELECT 3 FROM t");
+    EXPECT_EQ(Items(), "Q* u Q u Q");
+
+    // The second press of a double click on a button is the button's double
+    // click (which opens the member's properties).
+    int doubleClicks = 0;
+    Button(1)->OnDblClick = [&](TObject*) { ++doubleClicks; };
+    DoubleClick(Bar(), Centre(Button(1)));
+    EXPECT_EQ(doubleClicks, 1);
+    EXPECT_EQ(Shown(), Member(1));
+}
+
 }  // namespace
