@@ -387,7 +387,7 @@ class TDialogSyntaxProvider : public TvnSQL92SyntaxProvider {
 
 public:
     using TvnSQL92SyntaxProvider::TvnSQL92SyntaxProvider;
-    TClass GetEditPropsFormClass(TvnQueryBuilderControlOwner*) override { return FormClass; }
+    TClass GetEditPropsFormClass(TComponent*) override { return FormClass; }
     static inline TClass FormClass = nullptr;
 };
 

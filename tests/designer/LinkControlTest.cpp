@@ -46,7 +46,7 @@ class TNotingSyntaxProvider : public TvnSQL92SyntaxProvider {
 
 public:
     using TvnSQL92SyntaxProvider::TvnSQL92SyntaxProvider;
-    TClass GetEditPropsFormClass(TvnQueryBuilderControlOwner*) override { return TNotingPropsForm::StaticClass(); }
+    TClass GetEditPropsFormClass(TComponent*) override { return TNotingPropsForm::StaticClass(); }
 };
 
 // Windows a and b side by side; a's row "x" and b's row "y" lie at
@@ -183,10 +183,11 @@ TEST_F(LinkControlTest, TheLinesMenuRemovesTheLink) {
     EXPECT_EQ(std::vector<std::string>(items.begin(), items.begin() + 3),
               (std::vector<std::string>{"Remove", "Edit...", "-"}));
     EXPECT_TRUE(ShownPopupMenu()->Items()->Items(1)->Default());
+    const int controls = Area()->ControlCount();
     ClickShownPopupItem("Remove");
     Application->ProcessMessages();
     EXPECT_EQ(Item(1)->GetJoinsCount(), 0);
-    EXPECT_EQ(Area()->ControlCount(), 2);  // the two windows
+    EXPECT_EQ(Area()->ControlCount(), controls - 1);  // the line went, the windows stay
     EXPECT_EQ(Builder->GetSQL().find(" ON "), std::string::npos) << Builder->GetSQL();
 }
 

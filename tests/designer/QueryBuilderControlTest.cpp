@@ -204,7 +204,9 @@ TEST_F(QueryBuilderControlTest, TheBorderStyleFramesBothPanes) {
             EXPECT_EQ(pane->BevelInner(), c.Inner) << c.Style;
             EXPECT_EQ(pane->BevelOuter(), bvNone) << c.Style;
             EXPECT_EQ(pane->BorderWidth(), c.Width) << c.Style;
-            if (c.Style == qbbsUltraFlat) EXPECT_EQ(pane->Color(), clMaroon);
+            if (c.Style == qbbsUltraFlat) {
+                EXPECT_EQ(pane->Color(), clMaroon);
+            }
         }
     }
     Builder->SetBorderWidth(4);
