@@ -120,7 +120,9 @@ void TSQLSubQueryExpression::Assign(const TPersistent* Source) {
 }
 
 void TSQLSubQueryExpression::BuildUnionOperator(TSQLBuilder* Builder) {
-    Builder->WriteKeyword(UnionOperator);
+    // The parser leaves the operator of a chain's first item empty; moved to
+    // a later place, such an item joins by the default operator.
+    Builder->WriteKeyword(UnionOperator.empty() ? "union" : UnionOperator);
     if (UnionAll) {
         Builder->Space();
         Builder->WriteKeyword("ALL");

@@ -1,8 +1,14 @@
 #include "designer/DesignerRegistration.h"
 
 #include "designer/AboutForm.h"
+#include "designer/DataSourceControl.h"
+#include "designer/LinkControl.h"
+#include "designer/LinkPainters.h"
 #include "designer/QueryPages.h"
 #include "designer/SelectListControl.h"
+#include "designer/UnionBrackets.h"
+#include "designer/UnionButton.h"
+#include "designer/UnionOperatorControl.h"
 #include "designer/UnionOperatorGlyphs.h"
 #include "model/DesignerControls.h"
 #include "model/QueryBuilder.h"
@@ -13,6 +19,13 @@ void RegisterDesigner() {
     TvnDesignerControlClasses& classes = DesignerControlClasses();
     classes.QueryTabSheet = TvnQueryTabSheet::StaticClass();
     classes.UnionSubQueryTabSheet = TvnUnionSubQueryTabSheet::StaticClass();
+    classes.DataSourceControl = TvnQueryBuilderDataSourceControl::StaticClass();
+    classes.LinkControl = TvnQueryBuilderLinkControl::StaticClass();
     classes.SelectListControl = TvnQueryBuilderSelectListControl::StaticClass();
+    classes.UnionButton = TvnUnionButton::StaticClass();
+    classes.UnionOperator = TvnUnionOperator::StaticClass();
+    classes.LeftBracket = TvnLeftBracket::StaticClass();
+    classes.RightBracket = TvnRightBracket::StaticClass();
     InstallUnionOperatorGlyphs();
+    RegisterLinkPainters();
 }

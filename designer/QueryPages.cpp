@@ -84,9 +84,9 @@ TvnUnionSubQueryTabSheet::TvnUnionSubQueryTabSheet(TComponent* AOwner)
     // Bottom-aligned controls stack by their tops: the splitter starts at the
     // panel's bottom and the pane below it, so the pane ends up lowest.
     Splitter = TSplitter::Create(this);
-    Splitter->SetParent(this);
-    Splitter->SetTop(Height());
     Splitter->SetAlign(alBottom);
+    Splitter->SetBounds(0, Height(), Width(), QueryBuilder ? QueryBuilder->SplitterHeight() : 3);
+    Splitter->SetParent(this);
     ColumnsPane = TPanel::Create(this);
     ColumnsPane->SetParent(this);
     ColumnsPane->SetCaption("");

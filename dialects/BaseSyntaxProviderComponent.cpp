@@ -27,7 +27,7 @@ TSQLExpressionItem* TvnBaseSyntaxProvider::ParseLogicalExpression(const std::str
     }
 }
 
-TClass TvnBaseSyntaxProvider::GetEditPropsFormClass(TvnQueryBuilderControlOwner*) { return nullptr; }
+TClass TvnBaseSyntaxProvider::GetEditPropsFormClass(TComponent*) { return nullptr; }
 
 TSQLFromObject* TvnBaseSyntaxProvider::CreateSQLFromObject(const std::string& ObjectName, const std::string& Alias) {
     return ASTSyntaxProvider->CreateSQLFromObject(ObjectName, Alias);

@@ -18,7 +18,6 @@ class TSQLFromObject;
 class TSQLObjectColumn;
 class TSQLSelectItem;
 class TSQLSelectStatement;
-class TvnQueryBuilderControlOwner;
 class TvnQueryBuilderLink;
 
 class TvnBaseSyntaxProvider : public TComponent {
@@ -46,9 +45,10 @@ public:
     // of Errors. Errors of other kinds pass through.
     virtual TSQLExpressionItem* ParseLogicalExpression(const std::string& Text, TStrings* Errors,
                                                        bool RequireLeftOperand);
-    // The form class of the modal dialog that edits Owner's properties, or
-    // null when the dialect offers none.
-    virtual TClass GetEditPropsFormClass(TvnQueryBuilderControlOwner* Owner);
+    // The form class of the modal dialog that edits the properties of Owner,
+    // an object of the query model, or null when the dialect offers none; the
+    // base offers none.
+    virtual TClass GetEditPropsFormClass(TComponent* Owner);
 
     // Forwarded to ASTSyntaxProvider. The three parse operations raise
     // EvnSQLError on failure (ParseExpression after leaving its message as the

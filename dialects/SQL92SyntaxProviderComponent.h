@@ -10,4 +10,7 @@ public:
 
     // A new TastSQL92SyntaxProvider.
     TastSyntaxProvider* CreateASTSyntaxProvider() override;
+    // The properties dialog registered for Owner's class or the nearest of its
+    // ancestors (see EditPropsFormRegistry.h); null for a null Owner.
+    TClass GetEditPropsFormClass(TComponent* Owner) override;
 };

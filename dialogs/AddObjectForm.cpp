@@ -4,6 +4,7 @@
 #include "ast/MetadataProvider.h"
 #include "ast/SyntaxProvider.h"
 #include "dialects/BaseSyntaxProviderComponent.h"
+#include "dialogs/DialogControls.h"
 #include "model/AddObjectFormOptions.h"
 #include "model/Datasource.h"
 #include "model/QueryBuilder.h"
@@ -12,12 +13,6 @@
 #include "platform/core/StringList.h"
 
 namespace {
-
-void Place(TControl* Control, TWinControl* Parent, int Left, int Top, int Width, int Height, TAnchors Anchors) {
-    Control->SetParent(Parent);
-    Control->SetBounds(Left, Top, Width, Height);
-    Control->SetAnchors(Anchors);
-}
 
 TListView* MakeObjectList(TvnAddObjectForm* Form, TTabSheet* Page) {
     TListView* list = TListView::Create(Form);
@@ -67,13 +62,13 @@ void TvnAddObjectForm::BuildControls() {
 
     Label1 = TLabel::Create(this);
     Label1->SetName("Label1");
-    Place(Label1, this, 8, 8, 258, 26, TAnchors{akLeft, akTop, akRight});
+    PlaceControl(Label1, this, 8, 8, 258, 26, TAnchors{akLeft, akTop, akRight});
     Label1->SetWordWrap(true);
     Label1->SetCaption("Select an object and press the \"Add Object\" button to add new object to the query");
 
     pcObjects = TPageControl::Create(this);
     pcObjects->SetName("pcObjects");
-    Place(pcObjects, this, 4, 40, 277, 228, TAnchors{akLeft, akTop, akRight, akBottom});
+    PlaceControl(pcObjects, this, 4, 40, 277, 228, TAnchors{akLeft, akTop, akRight, akBottom});
     pcObjects->SetTabOrder(0);
 
     tsTables = TTabSheet::Create(this);
@@ -86,7 +81,7 @@ void TvnAddObjectForm::BuildControls() {
     lTables->SetAnchors(TAnchors{akLeft, akTop, akRight, akBottom});
     cbAddFK = TCheckBox::Create(this);
     cbAddFK->SetName("cbAddFK");
-    Place(cbAddFK, tsTables, 8, 181, 185, 17, TAnchors{akLeft, akBottom});
+    PlaceControl(cbAddFK, tsTables, 8, 181, 185, 17, TAnchors{akLeft, akBottom});
     cbAddFK->SetCaption("Create Links From Foreign Keys");
     cbAddFK->SetChecked(true);
 
@@ -102,14 +97,14 @@ void TvnAddObjectForm::BuildControls() {
 
     bAdd = TButton::Create(this);
     bAdd->SetName("bAdd");
-    Place(bAdd, this, 8, 276, 75, 25, TAnchors{akLeft, akBottom});
+    PlaceControl(bAdd, this, 8, 276, 75, 25, TAnchors{akLeft, akBottom});
     bAdd->SetCaption("&Add Object");
     bAdd->SetTabOrder(1);
     bAdd->OnClick = [this](TObject* Sender) { bAddClick(Sender); };
 
     bClose = TButton::Create(this);
     bClose->SetName("bClose");
-    Place(bClose, this, 204, 276, 75, 25, TAnchors{akRight, akBottom});
+    PlaceControl(bClose, this, 204, 276, 75, 25, TAnchors{akRight, akBottom});
     bClose->SetCaption("Close");
     bClose->SetDefault(true);
     bClose->SetCancel(true);

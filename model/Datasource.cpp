@@ -2,6 +2,7 @@
 
 #include "ast/MetadataProvider.h"
 #include "ast/Statements.h"
+#include "model/DesignerControls.h"
 #include "model/QueryBuilder.h"
 #include "model/SubQuery.h"
 #include "model/UnionSubQuery.h"
@@ -29,7 +30,9 @@ void TvnDatasource::GetDatasourcesBottomUp(std::vector<TSQLFromSource*>& List) {
 
 void TvnDatasource::RefreshMetadata() {
     TvnBaseMetadataProvider* provider = QueryBuilder ? QueryBuilder->MetadataProvider() : nullptr;
-    if (FromSource && provider) FromSource->RefreshFieldsList(provider);
+    const bool known = FromSource && provider;
+    if (known) FromSource->RefreshFieldsList(provider);
+    if (GetDSControl()) FillFieldsList(known);
 }
 
 void TvnDatasource::SendDestroyNotification() {
@@ -60,6 +63,7 @@ void TvnDatasource::SetAlias(const std::string& Alias) {
         FromSource->Alias->Name = Alias;
     }
     NotifySQLUpdated();
+    UpdateCaption();
 }
 
 std::string TvnDataSourceObject::GetCaption() {
@@ -95,7 +99,14 @@ void TvnDataSourceQuery::LoadFromAST(TSQLFromSource* Node) {
 }
 
 void TvnDataSourceQuery::DoSQLUpdated() {
-    if (SubQueryChanged && !Loading) RefreshMetadata();
+    if (SubQueryChanged && !Loading) {
+        RefreshMetadata();
+        // The window fits its new rows and checks those the select list outputs.
+        if (TvnDatasourceWindowControl* window = GetDSWindow()) {
+            window->TuneSize();
+            UpdateChecks();
+        }
+    }
     SubQueryChanged = false;
     inherited::DoSQLUpdated();
 }

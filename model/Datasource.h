@@ -8,7 +8,9 @@
 
 #include "model/DatasourceBase.h"
 
+class TCheckListBox;
 class TSQLDatabaseObject;
+class TvnDatasourceWindowControl;
 class TvnSubQuery;
 
 class TvnDatasource : public TvnDatasourceBase {
@@ -32,7 +34,7 @@ public:
 
     // The alias name, or the empty string without one.
     std::string GetAlias() const;
-    // Asks the metadata provider for the source's fields.
+    // Asks the metadata provider for the source's fields and shows them in the window.
     void RefreshMetadata();
     // Once: the union member drops the links, rows and conditions that refer
     // to this datasource (it is about to go).
@@ -40,14 +42,49 @@ public:
     // An empty alias removes it. Raises when the datasource has no node.
     void SetAlias(const std::string& Alias);
 
-    int GetLeft() const { return Left; }
-    int GetTop() const { return Top; }
-    int GetWidth() const { return Width; }
-    int GetHeight() const { return Height; }
-    void SetLeft(int Value) { Left = Value; }
-    void SetTop(int Value) { Top = Value; }
-    void SetWidth(int Value) { Width = Value; }
-    void SetHeidht(int Value) { Height = Value; }
+    // ---- the window (the code is in DatasourceWindow.cpp) ----------------------------
+    // Control 0 is the window on the union member's work area.
+    TControl* CreateControlInternal(int Index) override;
+    // Keeps the window's position and size.
+    void SaveControlParams(int Index) override;
+    // Fills the window and places it: where it was, or where the work area finds room.
+    void RestoreControlParams(int Index) override;
+    // The control's table colour and font for the field list.
+    void UpdateContolParams(int Index) override;
+    int GetControlsCount() override { return 1; }
+    // Checks the rows of the fields the select list outputs.
+    void UpdateChecks() override;
+    // "Remove" and "Edit...", then the control's own items.
+    TPopupMenu* GetPopupMenu() override;
+
+    // The window, or null.
+    TControl* GetDSControl() const;
+    // A field row's rectangle in the window's client coordinates (see
+    // TvnDatasourceWindowControl); empty without a window.
+    TRect CalcFieldRect(const std::string& FieldName, bool WithFrame);
+    // Re-routes and repaints the lines of the links that end at this
+    // datasource or that it carries, after its window moved or scrolled.
+    void RepaintLinks();
+
+    // The position and size, read from the window while it exists; a window
+    // may adjust what it is given (it snaps to the grid), and the model
+    // keeps what the window then has.
+    int GetLeft();
+    int GetTop();
+    int GetWidth();
+    int GetHeight();
+    void SetLeft(int Value);
+    void SetTop(int Value);
+    void SetWidth(int Value);
+    void SetHeidht(int Value);
+
+protected:
+    TvnDatasourceWindowControl* GetDSWindow() const;
+    TCheckListBox* GetFieldsList() const;
+    // The field list := "*" and the node's fields (none when Known is false).
+    void FillFieldsList(bool Known);
+    // The window's caption := GetCaption.
+    void UpdateCaption();
 };
 
 // A table or view.

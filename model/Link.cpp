@@ -47,7 +47,9 @@ void TvnLink::SetLeftDatasource(TvnDatasourceBase* Datasource) {
     if (LeftDatasource && LeftDatasource != RightDatasource) LeftDatasource->RemoveFreeNotification(this);
     LeftDatasource = Datasource;
     if (Datasource) Datasource->FreeNotification(this);
-    if (!IsDestroying()) NotifySQLUpdated();
+    if (IsDestroying()) return;
+    ReplaceControl();
+    NotifySQLUpdated();
 }
 
 void TvnLink::SetRightDatasource(TvnDatasourceBase* Datasource) {
@@ -55,16 +57,23 @@ void TvnLink::SetRightDatasource(TvnDatasourceBase* Datasource) {
     if (RightDatasource && RightDatasource != LeftDatasource) RightDatasource->RemoveFreeNotification(this);
     RightDatasource = Datasource;
     if (Datasource) Datasource->FreeNotification(this);
-    if (!IsDestroying()) NotifySQLUpdated();
+    if (IsDestroying()) return;
+    ReplaceControl();
+    NotifySQLUpdated();
 }
 
 void TvnLink::SetLeftField(const std::string& Name) {
     if (Name == LeftField) return;
     LeftField = Name;
+    ReplaceControl();
     NotifySQLUpdated();
 }
 
-void TvnLink::SetRightField(const std::string& Name) { RightField = Name; }
+void TvnLink::SetRightField(const std::string& Name) {
+    if (Name == RightField) return;
+    RightField = Name;
+    ReplaceControl();
+}
 
 void TvnLink::SetLinkExpression(TSQLExpressionItem* Expression) {
     if (Expression == LinkExpression) return;

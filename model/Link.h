@@ -34,6 +34,17 @@ public:
 
     void GetASTChildren(std::vector<TastNode*>& List) override;
 
+    // ---- the line (the code is in LinkControl.cpp) -----------------------------------
+    // Control 0 is the line on the union member's work area, behind the other lines.
+    TControl* CreateControlInternal(int Index) override;
+    // Repaints the line.
+    void UpdateContolParams(int Index) override;
+    int GetControlsCount() override { return 1; }
+    // "Remove", "Edit..." and the control's own items.
+    TPopupMenu* GetPopupMenu() override;
+    // The line, or null.
+    TControl* GetLinkControl() const { return GetControls(0); }
+
     void SetLeftDatasource(TvnDatasourceBase* Datasource);
     void SetRightDatasource(TvnDatasourceBase* Datasource);
     void SetLeftField(const std::string& Name);
@@ -51,4 +62,9 @@ public:
     void CalcCardinality();
     // The first datasource reached from Item through the first member of each group.
     static TvnDatasourceBase* CalcDatasource(TvnDatasourceBase* Item);
+
+private:
+    // After an end changed: the work area computes the line's box afresh and
+    // the line repaints.
+    void ReplaceControl();
 };

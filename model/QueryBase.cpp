@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ast/Statements.h"
+#include "model/DesignerControls.h"
 #include "model/SubQuery.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/Menus.h"
@@ -34,6 +35,7 @@ void TvnQueryBase::Notification(TComponent* AComponent, TOperation Operation) {
 void TvnQueryBase::LoadFromAST(TSQLSubQueryExpression* Node) {
     if (Node != QueryNode) FreeNode(QueryNode);
     QueryNode = Node;
+    if (ControlsCreated) UpdateUnionOperator();
 }
 
 void TvnQueryBase::GetDatasourcesBottomUp(std::vector<TSQLFromSource*>&) {}
@@ -58,6 +60,7 @@ void TvnQueryBase::SetParentQuery(TvnUnionGroup* Group) {
         Group->Items.push_back(this);
         Group->FreeNotification(this);
         Group->NotifySQLUpdated();
+        if (RootQuery) RootQuery->AlignNavBar();
     }
     if (RootQuery && !RootQuery->IsDestroying()) RootQuery->UpdateUnionSubQueriesOrder();
 }
@@ -72,7 +75,10 @@ void TvnQueryBase::InsertAfter(TvnQueryBase* Item) {
         group->Move(group->IndexOf(Item), group->IndexOf(this));
     }
     NotifySQLUpdated();
-    if (RootQuery) RootQuery->UpdateUnionSubQueriesOrder();
+    if (RootQuery) {
+        RootQuery->UpdateUnionSubQueriesOrder();
+        RootQuery->AlignNavBar();
+    }
 }
 
 void TvnQueryBase::InsertBefore(TvnQueryBase* Item) {
@@ -81,7 +87,10 @@ void TvnQueryBase::InsertBefore(TvnQueryBase* Item) {
     Item->SetParentQuery(group);
     group->Move(group->IndexOf(Item), group->IndexOf(this));
     NotifySQLUpdated();
-    if (RootQuery) RootQuery->UpdateUnionSubQueriesOrder();
+    if (RootQuery) {
+        RootQuery->UpdateUnionSubQueriesOrder();
+        RootQuery->AlignNavBar();
+    }
 }
 
 void TvnQueryBase::SetUnionOperator(const std::string& Name) {
@@ -91,16 +100,17 @@ void TvnQueryBase::SetUnionOperator(const std::string& Name) {
     if (chosen.empty() || chosen == current) return;
     const bool all = chosen.find(" ALL") != std::string::npos;
     for (std::size_t at; (at = chosen.find(" ALL")) != std::string::npos;) chosen.erase(at, 4);
-    BeginUpdate();
-    try {
+    WithUpdate([&] {
         QueryNode->UnionOperator = chosen;
         QueryNode->UnionAll = all;
         NotifySQLUpdated();
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+        if (!ControlsCreated) return;
+        if (auto* glyph = dynamic_cast<TvnUnionOperatorControl*>(GetUnionOperator())) {
+            glyph->SetUnionOperator(chosen);
+            glyph->SetAll(all);
+            glyph->UpdateContent();
+        }
+    });
 }
 
 void TvnQueryBase::SetUnionOperatorEvent(TObject* Sender) {

@@ -12,6 +12,8 @@ class TSQLSubQueryExpression;
 class TSQLSubQueryExpressions;
 class TSQLSubQuerySelectExpression;
 class TSQLFromSource;
+class TControl;
+class TWinControl;
 class TvnSubQuery;
 class TvnUnionGroup;
 
@@ -48,6 +50,22 @@ public:
     // Menu handler of the operator glyph: the caption of the chosen item
     // ("UNION ALL", "INTERSECT", ...) becomes the operator before this object.
     void SetUnionOperatorEvent(TObject* Sender);
+
+    // ---- the navigation bar of the root's page ---------------------------------
+    // The operator glyph standing before this object on the bar; null without one.
+    virtual TControl* GetUnionOperator();
+    // Lets the bar showing this object re-arrange its items.
+    virtual void RequestAlignUnionNavbar();
+    // Shows the glyph only when this object follows another item of its
+    // group, and then with the operator of its template.
+    void UpdateUnionOperator();
+    // The bar of the root's page; null while the page does not exist.
+    TWinControl* GetUnionNavBar() const;
+
+protected:
+    // A control of Class owned by this object, placed on the bar; null
+    // without a class or a bar.
+    TControl* CreateNavBarControl(const TComponentClass* Class);
 };
 
 class TvnUnionGroup : public TvnQueryBase {
@@ -93,6 +111,18 @@ public:
     void RemoveFromEnd(TvnQueryBase* Item);
     // Menu handler "Remove Brackets": the items leave the group, which is freed.
     void RemoveBracketsEvent(TObject* Sender);
+
+    // ---- controls: 0 the left bracket, 1 the right bracket, 2 the operator glyph ----
+    TControl* CreateControlInternal(int Index) override;
+    void RestoreControlParams(int Index) override;
+    // The glyph's visibility is UpdateUnionOperator's.
+    bool MakeVisible(int Index) override;
+    int GetControlsCount() override { return 3; }
+    // A root has neither brackets nor a glyph: these answer null there.
+    TControl* GetUnionOperator() override;
+    TControl* GetLeftBracket() const;
+    TControl* GetRightBracket() const;
+    void RequestAlignUnionNavbar() override;
 
     // Whether the dialect allows unions, and brackets in unions, in this tree.
     bool CanUnion();

@@ -86,10 +86,10 @@ void TvnQueryBuilder::ResetQuery() {
 void TvnQueryBuilder::Destroy() {
     SetSyntaxProvider(nullptr);
     SetMetadataProvider(nullptr);
-    // The model frees its pages itself; freed with the page control first,
-    // they would leave the model pointing at them.
-    FreeAndNil(Query);
+    // The model lets go of its controls before the page control frees the pages.
+    DestroyControls();
     FreeAndNil(PageControl);
+    FreeAndNil(Query);
     FreeAndNil(FTableFont);
     FreeAndNil(FBkImage);
     FreeAndNil(FAddObjectFormOptions);
@@ -113,6 +113,9 @@ void TvnQueryBuilder::Notification(TComponent* AComponent, TOperation Operation)
         if (AComponent == CurrentSubQuery) CurrentSubQuery = Query;
         if (AComponent == ContextMenu) ContextMenu = nullptr;
         if (AComponent == PageControl) PageControl = nullptr;
+        // The main query's page freed from outside.
+        if (Query && std::find(Query->Controls.begin(), Query->Controls.end(), AComponent) != Query->Controls.end())
+            Query->NotifyControlDestroying(static_cast<TControl*>(AComponent));
         if (FAddObjectFormOptions) {
             if (AComponent == FAddObjectFormOptions->ImageListSmall())
                 FAddObjectFormOptions->SetImageListSmall(nullptr);

@@ -53,6 +53,9 @@ public:
     void Destroy() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void WndProc(TMessage& Message) override;
+    // The model, the menu and the page control are made by the control
+    // itself: none of them is written to a form file.
+    void GetChildren(std::vector<TComponent*>&) const override {}
     // Never accepts a drop on the control itself; the work areas hand drags
     // on to DragOver2 and DragDrop2.
     void DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept) override;

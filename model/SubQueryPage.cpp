@@ -32,9 +32,7 @@ void TvnSubQuery::UpdateContolParams(int Index) {
 
 bool TvnSubQuery::MakeVisible(int Index) { return Index != 0 && inherited::MakeVisible(Index); }
 
-TTabSheet* TvnSubQuery::GetQueryPage() const {
-    return ControlsCreated ? dynamic_cast<TTabSheet*>(GetControls(0)) : nullptr;
-}
+TTabSheet* TvnSubQuery::GetQueryPage() const { return dynamic_cast<TTabSheet*>(GetControls(0)); }
 
 void TvnSubQuery::AlignNavBar() {
     auto* page = dynamic_cast<TvnQueryPageControl*>(GetQueryPage());

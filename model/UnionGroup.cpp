@@ -121,6 +121,7 @@ TvnUnionSubQuery* TvnUnionGroup::AddAST(TSQLSubQuerySelectExpression* SelectNode
         });
     });
     if (member->CanCreateControls()) member->CreateControl();
+    member->RequestAlignUnionNavbar();
     return member;
 }
 
@@ -139,6 +140,7 @@ TvnUnionGroup* TvnUnionGroup::AddGroupAST(TSQLSubQueryExpressions* GroupNode) {
         });
     });
     if (group->CanCreateControls()) group->CreateControl();
+    group->RequestAlignUnionNavbar();
     return group;
 }
 
@@ -189,10 +191,19 @@ TPopupMenu* TvnUnionGroup::GetPopupMenu() {
 }
 
 void TvnUnionGroup::Clear() {
-    for (int i = ComponentCount() - 1; i >= 0; --i) {
-        if (i >= ComponentCount()) continue;
-        if (auto* item = dynamic_cast<TvnQueryBase*>(Components(i))) item->Free();
+    // The bar re-arranges once, when the tree is gone, not after every item.
+    TWinControl* bar = GetUnionNavBar();
+    if (bar) bar->DisableAlign();
+    try {
+        for (int i = ComponentCount() - 1; i >= 0; --i) {
+            if (i >= ComponentCount()) continue;
+            if (auto* item = dynamic_cast<TvnQueryBase*>(Components(i))) item->Free();
+        }
+    } catch (...) {
+        if (bar) bar->EnableAlign();
+        throw;
     }
+    if (bar) bar->EnableAlign();
 }
 
 void TvnUnionGroup::Delete(int Index) { GetItems(Index)->SetParentQuery(nullptr); }
@@ -207,7 +218,10 @@ void TvnUnionGroup::Move(int From, int To) {
     if (From == To) return;
     Items.erase(Items.begin() + From);
     Items.insert(Items.begin() + To, item);
-    if (RootQuery && !RootQuery->IsDestroying()) RootQuery->UpdateUnionSubQueriesOrder();
+    if (RootQuery && !RootQuery->IsDestroying()) {
+        RootQuery->UpdateUnionSubQueriesOrder();
+        RootQuery->AlignNavBar();
+    }
     NotifySQLUpdated();
 }
 

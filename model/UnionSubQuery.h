@@ -51,6 +51,8 @@ public:
     TWinControl* GetUnionPage() const;
     TWinControl* GetWorkArea() const;
     TControl* GetUnionButton() const;
+    TControl* GetUnionOperator() override;
+    void RequestAlignUnionNavbar() override;
 
     // The work area's menu: "Add Table", "Add Subquery", "Union", "Edit...".
     TPopupMenu* GetPopupMenuWA();

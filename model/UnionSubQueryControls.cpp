@@ -33,19 +33,16 @@ TControl* TvnUnionSubQuery::CreateControlInternal(int Index) {
         panel->SetParent(page);
         return panel;
     }
-    auto* pageWithBar = dynamic_cast<TvnQueryPageControl*>(page);
-    TWinControl* bar = pageWithBar ? pageWithBar->GetNavBar() : nullptr;
-    const TComponentClass* barClass = Index == 1 ? classes.UnionButton : Index == 2 ? classes.UnionOperator : nullptr;
-    if (!bar || !barClass) return nullptr;
-    auto* control = static_cast<TControl*>(barClass->Create(this));
-    control->SetParent(bar);
+    if (Index == 2) return CreateNavBarControl(classes.UnionOperator);
+    if (Index != 1) return nullptr;
+    TControl* control = CreateNavBarControl(classes.UnionButton);
     if (auto* button = dynamic_cast<TSpeedButton*>(control)) button->SetDown(RootQuery->ActiveUnionSubQuery == this);
-    bar->Realign();
     return control;
 }
 
 void TvnUnionSubQuery::RestoreControlParams(int Index) {
     inherited::RestoreControlParams(Index);
+    if (Index == 2) UpdateUnionOperator();
     if (Index != 0) return;
     UpdateContolParams(0);
     if (RootQuery && RootQuery->ActiveUnionSubQuery == this) {
@@ -69,7 +66,8 @@ void TvnUnionSubQuery::UpdateContolParams(int Index) {
     }
 }
 
-bool TvnUnionSubQuery::MakeVisible(int Index) { return Index != 0; }
+// The panel shows only for the shown member, the glyph only as UpdateUnionOperator says.
+bool TvnUnionSubQuery::MakeVisible(int Index) { return Index == 1; }
 
 TWinControl* TvnUnionSubQuery::GetUnionPage() const { return dynamic_cast<TWinControl*>(GetControls(0)); }
 

@@ -13,6 +13,7 @@
 #include "apps/vnqb-model/ModelTreePrinter.h"
 #include "apps/vnqb/Command.h"
 #include "apps/vnqb/CommandSupport.h"
+#include "metadata/SourceMetadataProvider.h"
 #include "ast/Statements.h"
 #include "dialects/SQL92SyntaxProviderComponent.h"
 #include "model/QueryBuilder.h"

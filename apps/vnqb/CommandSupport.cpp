@@ -9,11 +9,7 @@
 
 #include "ast/Node.h"
 #include "ast/SyntaxProvider.h"
-#include "metadata/ADOMetadataProvider.h"
-#include "metadata/BDEMetadataProvider.h"
 #include "parser/SQLError.h"
-#include "platform/db/ADODB.h"
-#include "platform/db/DBTables.h"
 
 std::string ReadInputText(const std::string& file) {
     if (file.empty() || file == "-") {
@@ -58,21 +54,6 @@ TastNode* ParseForCommand(TastSyntaxProvider* provider, const std::string& text,
 void ReportSyntaxError(const EvnSQLError& error) {
     std::fprintf(stderr, "line %d, col %d: %s at '%s'\n", error.Line, error.Col, error.Message().c_str(),
                  error.TokenText.c_str());
-}
-
-TvnBaseMetadataProvider* OpenMetadataProvider(TComponent* owner, bool useOdbc, const std::string& source) {
-    if (useOdbc) {
-        auto* connection = TADOConnection::Create(owner);
-        connection->SetConnectionString(source);
-        auto* provider = TvnADOMetadataProvider::Create(owner);
-        provider->SetConnection(connection);
-        return provider;
-    }
-    auto* database = TDatabase::Create(owner);
-    database->SetDatabaseName(source);
-    auto* provider = TvnBDEMetadataProvider::Create(owner);
-    provider->SetConnection(database);
-    return provider;
 }
 
 ParsedArguments SplitArguments(const std::vector<std::string>& args, const std::vector<std::string>& valueOptions,

@@ -11,8 +11,6 @@
 class EvnSQLError;
 class TastNode;
 class TastSyntaxProvider;
-class TComponent;
-class TvnBaseMetadataProvider;
 struct VnqbCommand;
 
 // Exit statuses.
@@ -47,10 +45,6 @@ void ReportSyntaxError(const EvnSQLError& error);
 // error prints "line L, col C: MESSAGE at 'TOKEN'" to standard error and
 // returns null. The caller owns the tree.
 TastNode* ParseForCommand(TastSyntaxProvider* provider, const std::string& text, const ParseTarget& target);
-
-// A metadata provider owned by owner, over an ODBC connection string (useOdbc)
-// or a SQLite database file; the connection opens when the provider is first asked.
-TvnBaseMetadataProvider* OpenMetadataProvider(TComponent* owner, bool useOdbc, const std::string& source);
 
 // Splits args into options (with their values) and at most one file name;
 // valueOptions take the next argument as value, flagOptions none.

@@ -12,6 +12,7 @@
 #include "ast/Names.h"
 #include "ast/Node.h"
 #include "metadata/MetadataRelation.h"
+#include "metadata/SourceMetadataProvider.h"
 
 namespace {
 

@@ -12,16 +12,12 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/WidgetBridge.h"
 
-namespace {
-
 void SetBaseColor(QWidget* widget, TColor color, QPalette::ColorRole role) {
     if (!widget) return;
     QPalette palette = widget->palette();
     palette.setColor(role, ToQColor(color));
     widget->setPalette(palette);
 }
-
-}  // namespace
 
 // ---- TCustomLabel -------------------------------------------------------------------
 

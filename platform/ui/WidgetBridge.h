@@ -7,8 +7,10 @@
 
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QPalette>
 #include <QWidget>
 
+#include "platform/ui/Colors.h"
 #include "platform/ui/Geometry.h"
 
 class TWinControl;
@@ -159,3 +161,7 @@ private:
     TWinControl* FControl;
     TWidgetRole FRole;
 };
+
+// Sets one colour role of a native widget's palette (the background of edits
+// and lists); nothing without a widget.
+void SetBaseColor(QWidget* widget, TColor color, QPalette::ColorRole role);

@@ -41,7 +41,8 @@ TEST_F(QueryBuilderControlTest, AnAssignedTextBecomesPagesWhenItsMessageComesDue
     ASSERT_EQ(Pages()->PageCount(), 3);
     EXPECT_EQ(Caption(0), "Main");
     EXPECT_EQ(Pages()->ActivePage(), Builder->Query->GetQueryPage());
-    for (int i = 1; i < 3; ++i) EXPECT_NE(Caption(i).find("SELECT"), std::string::npos) << Caption(i);
+    // Sub-query pages are captioned with their abbreviated text.
+    EXPECT_EQ(Caption(1) + " / " + Caption(2), "SEL b FRM t / SEL c FRM u");
     // Every page has a panel for its member, with work area, splitter and columns pane in that order.
     TvnUnionSubQueryTabSheet* panel = Panel(Shown());
     ASSERT_NE(panel, nullptr);
@@ -130,7 +131,7 @@ TEST_F(QueryBuilderControlTest, TheSameTextAgainKeepsTheModelAndItsPanels) {
     Assign("SELECT a FROM t UNION SELECT b FROM u");
     TvnUnionSubQuery* second = Builder->Query->UnionSubQueries.at(1);
     Builder->Query->SetActiveUnionSubquery(second);
-    Assign("select a from t union select b from u");
+    Assign("select a\n  from t UNION select b from u");
     EXPECT_EQ(Builder->Query->UnionSubQueries.at(1), second);
     EXPECT_EQ(Shown(), second);
     EXPECT_TRUE(Panel(second)->Visible());

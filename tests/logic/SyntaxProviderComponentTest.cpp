@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "LogicTestSupport.h"
+#include "dialects/EditPropsFormRegistry.h"
 #include "dialects/QueryBuilderLink.h"
 #include "dialects/vnSQL92SynProvider.h"
 #include "parser/SQLError.h"
@@ -232,6 +233,56 @@ TEST_F(SQL92Component, ControlMayDisconnectWhileItReReads) {
     Provider->SendCapsChangedNotifications();
     EXPECT_EQ(log, (std::vector<std::string>{"leaving", "staying"}));
     EXPECT_EQ(Provider->QueryBuilders, std::vector<TvnQueryBuilderLink*>{&staying});
+}
+
+// Objects and properties dialogs of made-up kinds: the registry knows both
+// only by their class references.
+class TvnRegistryTestObject : public TComponent {
+    VN_CLASS(TvnRegistryTestObject, TComponent)
+public:
+    using TComponent::TComponent;
+};
+class TvnRegistryTestSpecialObject : public TvnRegistryTestObject {
+    VN_CLASS(TvnRegistryTestSpecialObject, TvnRegistryTestObject)
+public:
+    using TvnRegistryTestObject::TvnRegistryTestObject;
+};
+class TvnRegistryTestVerySpecialObject : public TvnRegistryTestSpecialObject {
+    VN_CLASS(TvnRegistryTestVerySpecialObject, TvnRegistryTestSpecialObject)
+public:
+    using TvnRegistryTestSpecialObject::TvnRegistryTestSpecialObject;
+};
+class TvnRegistryTestForm : public TComponent {
+    VN_CLASS(TvnRegistryTestForm, TComponent)
+public:
+    using TComponent::TComponent;
+};
+class TvnRegistryTestSpecialForm : public TComponent {
+    VN_CLASS(TvnRegistryTestSpecialForm, TComponent)
+public:
+    using TComponent::TComponent;
+};
+
+// The dialog registered for the object's own class, else for its nearest
+// ancestor that has one; a later registration for a class replaces the earlier.
+TEST_F(SQL92Component, NamesTheDialogRegisteredForTheNearestClassOfTheObject) {
+    RegisterEditPropsFormClass(TvnRegistryTestObject::StaticClass(), TvnRegistryTestForm::StaticClass());
+    RegisterEditPropsFormClass(TvnRegistryTestSpecialObject::StaticClass(), TvnRegistryTestSpecialForm::StaticClass());
+    TComponent* owner = TComponent::Create(nullptr);
+    TComponent* plain = TComponent::Create(owner);
+    TComponent* object = TvnRegistryTestObject::Create(owner);
+    TComponent* special = TvnRegistryTestSpecialObject::Create(owner);
+    TComponent* verySpecial = TvnRegistryTestVerySpecialObject::Create(owner);
+
+    EXPECT_EQ(Provider->GetEditPropsFormClass(plain), nullptr);
+    EXPECT_EQ(Provider->GetEditPropsFormClass(object), TvnRegistryTestForm::StaticClass());
+    EXPECT_EQ(Provider->GetEditPropsFormClass(special), TvnRegistryTestSpecialForm::StaticClass());
+    EXPECT_EQ(Provider->GetEditPropsFormClass(verySpecial), TvnRegistryTestSpecialForm::StaticClass());
+
+    RegisterEditPropsFormClass(TvnRegistryTestSpecialObject::StaticClass(), TvnRegistryTestForm::StaticClass());
+    EXPECT_EQ(Provider->GetEditPropsFormClass(verySpecial), TvnRegistryTestForm::StaticClass());
+    EXPECT_EQ(Provider->GetEditPropsFormClass(object), TvnRegistryTestForm::StaticClass());
+    owner->Free();
 }
 
 }  // namespace

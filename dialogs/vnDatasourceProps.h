@@ -1,0 +1,4 @@
+#pragma once
+// The datasource properties dialog.
+
+#include "dialogs/DatasourcePropsForm.h"

@@ -1,0 +1,4 @@
+#pragma once
+// The link properties dialog.
+
+#include "dialogs/LinkPropsForm.h"

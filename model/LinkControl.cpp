@@ -1,0 +1,40 @@
+// The link's side of its line: making it on the union member's work area,
+// keeping it placed and painted, and its menu.
+#include "model/DesignerControls.h"
+#include "model/Link.h"
+#include "model/QueryBuilder.h"
+#include "model/UnionSubQuery.h"
+#include "platform/ui/Menus.h"
+
+TControl* TvnLink::CreateControlInternal(int Index) {
+    const TComponentClass* lineClass = DesignerControlClasses().LinkControl;
+    TWinControl* workArea = UnionSubQuery ? UnionSubQuery->GetWorkArea() : nullptr;
+    if (Index != 0 || !lineClass || !workArea) return nullptr;
+    auto* line = static_cast<TControl*>(lineClass->Create(this));
+    line->SetParent(workArea);
+    line->SendToBack();
+    return line;
+}
+
+void TvnLink::UpdateContolParams(int Index) {
+    inherited::UpdateContolParams(Index);
+    if (TControl* line = GetLinkControl(); Index == 0 && line) line->Invalidate();
+}
+
+TPopupMenu* TvnLink::GetPopupMenu() {
+    if (!QueryBuilder) return nullptr;
+    QueryBuilder->PopupMenuClear();
+    QueryBuilder->PopupMenuAddItem(
+            nullptr, "Remove", [this](TObject* Sender) { RemoveEvent(Sender); }, false, false, true, nullptr);
+    QueryBuilder->PopupMenuAddItem(
+            nullptr, "Edit...", [this](TObject* Sender) { EditPropsEvent(Sender); }, true, false, true, nullptr);
+    QueryBuilder->PopupMenuCompleted();
+    return QueryBuilder->ContextMenu;
+}
+
+void TvnLink::ReplaceControl() {
+    TControl* line = GetLinkControl();
+    if (!line) return;
+    if (TWinControl* workArea = line->Parent()) workArea->AlignControl(line);
+    line->Invalidate();
+}
