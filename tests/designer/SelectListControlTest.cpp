@@ -19,9 +19,11 @@
 #include "model/Datasource.h"
 #include "model/DatasourceGroup.h"
 #include "model/SelectList.h"
+#include "model/SubQuery.h"
 #include "model/UnionSubQuery.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/CheckLst.h"
+#include "platform/ui/Colors.h"
 #include "platform/ui/DragDrop.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Grab.h"
@@ -255,11 +257,60 @@ TEST_F(SelectGridTest, TheOutputBoxTogglesOnItsSquareAndWithTheSpaceBar) {
     Press(Qt::Key_Space);
     EXPECT_EQ(Cell(Grid::ColOutput, 1), "1");
     EXPECT_EQ(SQL(), "SELECT o.id, o.amount FROM orders o WHERE o.note>'a'");
-    // The trailing empty row has no box to toggle.
+    // A test cannot be output in this dialect: neither click nor space ticks it.
+    Enter(Grid::ColExpression, 4, "o.note IS NULL");
+    ASSERT_EQ(Cell(Grid::ColOutput, 4), "-1");
     ClickCell(Grid::ColOutput, 4);
     Press(Qt::Key_Space);
-    EXPECT_EQ(Cell(Grid::ColOutput, 4), "-2");
+    EXPECT_EQ(Cell(Grid::ColOutput, 4), "-1");
+    // The trailing empty row has no box to toggle.
+    ClickCell(Grid::ColOutput, 5);
+    Press(Qt::Key_Space);
+    EXPECT_EQ(Cell(Grid::ColOutput, 5), "-2");
     EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(SelectGridTest, TheCriteriaOfATestOfferTrueAndFalse) {
+    Assign("SELECT o.id FROM orders o");
+    Enter(Grid::ColExpression, 2, "o.note IS NULL");
+    EXPECT_EQ(PickList(Grid::ColCriteria, 2), (std::vector<std::string>{"=TRUE", "=FALSE"}));
+    ClickCell(Grid::ColCriteria, 1);
+    EXPECT_EQ(Editor()->EditStyle(), esSimple);
+}
+
+TEST_F(SelectGridTest, TheEllipsisOfACellWithASubQueryShowsItsPage) {
+    Assign("SELECT a FROM t WHERE a IN (SELECT c FROM u)");
+    ASSERT_EQ(Builder->CurrentSubQuery, Builder->Query);
+    ClickCell(Grid::ColExpression, 1);
+    EXPECT_EQ(Editor()->EditStyle(), esPickList);
+    ClickCell(Grid::ColCriteria, 1);
+    ASSERT_EQ(Editor()->EditStyle(), esEllipsis);
+    Editor()->EditButtonClick();
+    Application->ProcessMessages();
+    EXPECT_NE(Builder->CurrentSubQuery, Builder->Query);
+    EXPECT_EQ(Builder->CurrentSubQuery->GetSQL(), "SELECT c FROM u");
+}
+
+TEST_F(SelectGridTest, AFlatCheckBoxIsFramedByOneShadowLine) {
+    Assign("SELECT a FROM t");
+    ClickCell(Grid::ColExpression, 1);
+    const TRect cell = G()->CellRect(Grid::ColOutput, 1);
+    const int left = cell.Left + (cell.Width() - CheckBoxWidth()) / 2;
+    const int top = cell.Top + (cell.Height() - CheckBoxHeight()) / 2;
+    const auto pixel = [&](int X, int Y) { return FromQColor(GrabControl(G()).pixelColor(X, Y)); };
+    ASSERT_NE(pixel(left, top), ColorToRGB(clWindow)) << "the sunken box reaches its corner";
+    G()->SetFlatChecks(true);
+    EXPECT_EQ(pixel(left, top), ColorToRGB(clWindow));
+    EXPECT_EQ(pixel(left + 1, top + 1), ColorToRGB(clBtnShadow));
+    EXPECT_EQ(pixel(left + CheckBoxWidth() - 2, top + CheckBoxHeight() - 2), ColorToRGB(clBtnShadow));
+}
+
+TEST_F(SelectGridTest, TheUltraFlatBorderStyleTakesTheGridsThreeDimensionalLook) {
+    EXPECT_TRUE(G()->Ctl3D());
+    Builder->SetBorderStyle(qbbsUltraFlat);
+    EXPECT_FALSE(G()->Ctl3D());
+    Builder->SetBorderStyle(qbbs3D);
+    EXPECT_TRUE(G()->Ctl3D());
 }
 
 TEST_F(SelectGridTest, ATextThatDoesNotParseKeepsTheRowAndShowsTheMessage) {
