@@ -12,8 +12,10 @@
 #include "designer/DesignerRegistration.h"
 #include "dialects/SQL92SyntaxProviderComponent.h"
 #include "metadata/SourceMetadataProvider.h"
+#include "model/DesignerControls.h"
 #include "model/QueryBuilder.h"
-#include "platform/core/Strings.h"
+#include "model/SubQuery.h"
+#include "model/UnionSubQuery.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Grab.h"
@@ -46,7 +48,10 @@ struct Designer {
 // Every iteration loads another text (the two alternate), so every one reloads.
 void BM_AssignAndPaint(benchmark::State& state, const char* SQL) {
     Designer designer;
-    const std::string texts[2] = {SQL, ReplaceAll(SQL, "order_id", "order_id ")};
+    // The second text differs in its first string literal.
+    std::string other = SQL;
+    other.insert(other.find('\'') + 1, "x");
+    const std::string texts[2] = {SQL, other};
     int next = 0;
     for (auto _ : state) {
         designer.Assign(texts[next]);
@@ -72,6 +77,41 @@ void BM_Paint(benchmark::State& state, const char* SQL) {
     for (auto _ : state) benchmark::DoNotOptimize(GrabControl(designer.Form));
 }
 BENCHMARK_CAPTURE(BM_Paint, designer, bench_queries::kDesigner)->Unit(benchmark::kMillisecond);
+
+// Tables windows on one work area, joined in a chain on customer_id (one link
+// per table after the first), with further links on city until there are
+// Links links; all of them aliases of the sample's customers table.
+std::string ChainStatement(int Tables, int Links) {
+    std::string sql = "SELECT c0.company_name FROM customers c0";
+    int extra = Links - (Tables - 1);
+    for (int t = 1; t < Tables; ++t) {
+        const std::string a = "c" + std::to_string(t), b = "c" + std::to_string(t - 1);
+        sql += " INNER JOIN customers " + a + " ON " + a + ".customer_id = " + b + ".customer_id";
+        if (extra-- > 0) sql += " AND " + a + ".city = " + b + ".city";
+    }
+    return sql;
+}
+
+// Moving one window back and forth and repainting the work area: the lines of
+// every link are placed again when the work area aligns. The argument is the
+// number of links; there are three windows for every four links.
+void BM_MoveWindow(benchmark::State& state) {
+    const int links = static_cast<int>(state.range(0));
+    Designer designer;
+    designer.Assign(ChainStatement(links * 3 / 4, links));
+    TWinControl* workArea = designer.Builder->Query->ActiveUnionSubQuery->GetWorkArea();
+    TControl* window = nullptr;
+    for (int i = 0; i < workArea->ControlCount() && !window; ++i)
+        if (dynamic_cast<TvnDatasourceWindowControl*>(workArea->Controls(i))) window = workArea->Controls(i);
+    int step = 10;
+    for (auto _ : state) {
+        window->SetLeft(window->Left() + step);
+        step = -step;
+        benchmark::DoNotOptimize(GrabControl(workArea));
+    }
+    state.counters["windows"] = links * 3 / 4;
+}
+BENCHMARK(BM_MoveWindow)->Arg(40)->Arg(80)->Arg(160)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
