@@ -117,16 +117,7 @@ void TvnDatasource::UpdateChecks() {
     }
 }
 
-TPopupMenu* TvnDatasource::GetPopupMenu() {
-    if (!QueryBuilder) return nullptr;
-    QueryBuilder->PopupMenuClear();
-    QueryBuilder->PopupMenuAddItem(
-            nullptr, "Remove", [this](TObject* Sender) { RemoveEvent(Sender); }, false, false, true, nullptr);
-    QueryBuilder->PopupMenuAddItem(
-            nullptr, "Edit...", [this](TObject* Sender) { EditPropsEvent(Sender); }, true, false, true, nullptr);
-    QueryBuilder->PopupMenuCompleted();
-    return QueryBuilder->ContextMenu;
-}
+TPopupMenu* TvnDatasource::GetPopupMenu() { return RemoveEditPopupMenu(); }
 
 TRect TvnDatasource::CalcFieldRect(const std::string& FieldName, bool WithFrame) {
     TvnDatasourceWindowControl* window = GetDSWindow();

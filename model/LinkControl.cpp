@@ -21,16 +21,7 @@ void TvnLink::UpdateContolParams(int Index) {
     if (TControl* line = GetLinkControl(); Index == 0 && line) line->Invalidate();
 }
 
-TPopupMenu* TvnLink::GetPopupMenu() {
-    if (!QueryBuilder) return nullptr;
-    QueryBuilder->PopupMenuClear();
-    QueryBuilder->PopupMenuAddItem(
-            nullptr, "Remove", [this](TObject* Sender) { RemoveEvent(Sender); }, false, false, true, nullptr);
-    QueryBuilder->PopupMenuAddItem(
-            nullptr, "Edit...", [this](TObject* Sender) { EditPropsEvent(Sender); }, true, false, true, nullptr);
-    QueryBuilder->PopupMenuCompleted();
-    return QueryBuilder->ContextMenu;
-}
+TPopupMenu* TvnLink::GetPopupMenu() { return RemoveEditPopupMenu(); }
 
 void TvnLink::ReplaceControl() {
     TControl* line = GetLinkControl();

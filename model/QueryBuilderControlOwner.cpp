@@ -100,6 +100,17 @@ void TvnQueryBuilderControlOwner::EditProps(TPosition Position) {
 
 TPopupMenu* TvnQueryBuilderControlOwner::GetPopupMenu() { return nullptr; }
 
+TPopupMenu* TvnQueryBuilderControlOwner::RemoveEditPopupMenu() {
+    if (!QueryBuilder) return nullptr;
+    QueryBuilder->PopupMenuClear();
+    QueryBuilder->PopupMenuAddItem(
+            nullptr, "Remove", [this](TObject* Sender) { RemoveEvent(Sender); }, false, false, true, nullptr);
+    QueryBuilder->PopupMenuAddItem(
+            nullptr, "Edit...", [this](TObject* Sender) { EditPropsEvent(Sender); }, true, false, true, nullptr);
+    QueryBuilder->PopupMenuCompleted();
+    return QueryBuilder->ContextMenu;
+}
+
 TvnUnionSubQuery* TvnQueryBuilderControlOwner::AsUnionSubQuery() { return nullptr; }
 
 void TvnQueryBuilderControlOwner::DoCreateControl() {

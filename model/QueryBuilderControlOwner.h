@@ -126,6 +126,9 @@ public:
     void GetASTChildrenForSubtree(std::vector<TastNode*>& List);
     // EditProps centred on the main form (menu handler "Edit...").
     void EditPropsEvent(TObject* Sender);
+    // The main control's menu with "Remove" and "Edit..." (the default) of
+    // this object, then the control's own items; null without a main control.
+    TPopupMenu* RemoveEditPopupMenu();
 
 private:
     // Lives exactly as long as the object, so a caller can tell whether a

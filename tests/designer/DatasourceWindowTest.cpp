@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DatasourceWindowFixture.h"
+#include "RecordingPropertiesDialog.h"
 #include "designer/DataSourceControl.h"
 #include "designer/DatasourceFieldsList.h"
 #include "designer/WorkArea.h"
@@ -365,31 +366,6 @@ TEST_F(FieldDrags, WhileSQLIsPendingTheFieldsIgnoreTheMouse) {
     EXPECT_FALSE(list->Checked(row));
     EXPECT_NE(list->ItemIndex(), row);
 }
-
-// A properties dialog that records what it was asked to edit.
-class TRecordingPropertiesForm : public TForm, public TvnPropertiesEditor {
-    VN_CLASS(TRecordingPropertiesForm, TForm)
-
-public:
-    using TForm::TForm;
-    bool Edit(TvnQueryBuilderControlOwner* Owner, TvnBaseSyntaxProvider*) override {
-        Edited.push_back(Owner);
-        Positions.push_back(Position());
-        return false;
-    }
-    static inline std::vector<TvnQueryBuilderControlOwner*> Edited;
-    static inline std::vector<TPosition> Positions;
-};
-
-// The SQL-92 dialect naming a chosen form class for every object.
-class TDialogSyntaxProvider : public TvnSQL92SyntaxProvider {
-    VN_CLASS(TDialogSyntaxProvider, TvnSQL92SyntaxProvider)
-
-public:
-    using TvnSQL92SyntaxProvider::TvnSQL92SyntaxProvider;
-    TClass GetEditPropsFormClass(TComponent*) override { return FormClass; }
-    static inline TClass FormClass = nullptr;
-};
 
 TEST_F(DatasourceWindows, ADoubleClickOpensTheDialectsPropertiesDialog) {
     Builder->SetSyntaxProvider(TDialogSyntaxProvider::Create(Form));

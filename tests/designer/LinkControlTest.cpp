@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "LinkFixture.h"
+#include "RecordingPropertiesDialog.h"
 #include "designer/LinkControl.h"
 #include "designer/WorkArea.h"
 #include "dialects/SQL92SyntaxProviderComponent.h"
@@ -24,30 +25,6 @@
 #include "platform/ui/Menus.h"
 
 namespace {
-
-// A properties dialog that only notes what it was asked to edit.
-class TNotingPropsForm : public TForm, public TvnPropertiesEditor {
-    VN_CLASS(TNotingPropsForm, TForm)
-
-public:
-    using TForm::TForm;
-    bool Edit(TvnQueryBuilderControlOwner* Owner, TvnBaseSyntaxProvider*) override {
-        Edited.push_back(Owner);
-        Positions.push_back(Position());
-        return false;
-    }
-    static inline std::vector<TvnQueryBuilderControlOwner*> Edited;
-    static inline std::vector<TPosition> Positions;
-};
-
-// The SQL-92 dialect with the noting dialog for every model object.
-class TNotingSyntaxProvider : public TvnSQL92SyntaxProvider {
-    VN_CLASS(TNotingSyntaxProvider, TvnSQL92SyntaxProvider)
-
-public:
-    using TvnSQL92SyntaxProvider::TvnSQL92SyntaxProvider;
-    TClass GetEditPropsFormClass(TComponent*) override { return TNotingPropsForm::StaticClass(); }
-};
 
 // Windows a and b side by side; a's row "x" and b's row "y" lie at
 // (20, 70)-(140, 86) and (300, 120)-(420, 136) of the work area.
@@ -162,16 +139,17 @@ TEST_F(LinkControlTest, OnlyPointsNearTheLineHitIt) {
 }
 
 TEST_F(LinkControlTest, DoubleClickingTheLineOpensTheLinksDialogOverTheMainForm) {
-    auto* provider = TNotingSyntaxProvider::Create(Form);
+    auto* provider = TDialogSyntaxProvider::Create(Form);
+    TDialogSyntaxProvider::FormClass = TRecordingPropertiesForm::StaticClass();
     Builder->SetSyntaxProvider(provider);
     TvnLink* link = LinkWithWindows();
     ASSERT_NE(link, nullptr);
-    TNotingPropsForm::Edited.clear();
-    TNotingPropsForm::Positions.clear();
+    TRecordingPropertiesForm::Edited.clear();
+    TRecordingPropertiesForm::Positions.clear();
     DoubleClick(Area(), OnFirstStub);
     Application->ProcessMessages();
-    EXPECT_EQ(TNotingPropsForm::Edited, (std::vector<TvnQueryBuilderControlOwner*>{link}));
-    EXPECT_EQ(TNotingPropsForm::Positions, (std::vector<TPosition>{poMainFormCenter}));
+    EXPECT_EQ(TRecordingPropertiesForm::Edited, (std::vector<TvnQueryBuilderControlOwner*>{link}));
+    EXPECT_EQ(TRecordingPropertiesForm::Positions, (std::vector<TPosition>{poMainFormCenter}));
 }
 
 TEST_F(LinkControlTest, TheLinesMenuRemovesTheLink) {
