@@ -118,11 +118,9 @@ void TvnQueryBuilderWorkArea::PaintWindow(TCanvas& Canvas) {
         Canvas.Draw(dx, dy, graphic);
         return;
     }
-    for (int y = dy % graphic.Height() - (dy % graphic.Height() > 0 ? graphic.Height() : 0); y < ClientHeight();
-         y += graphic.Height())
-        for (int x = dx % graphic.Width() - (dx % graphic.Width() > 0 ? graphic.Width() : 0); x < ClientWidth();
-             x += graphic.Width())
-            Canvas.Draw(x, y, graphic);
+    // The offsets are never positive, so the first tile starts at or left of (above) the edge.
+    for (int y = dy % graphic.Height(); y < ClientHeight(); y += graphic.Height())
+        for (int x = dx % graphic.Width(); x < ClientWidth(); x += graphic.Width()) Canvas.Draw(x, y, graphic);
 }
 
 void TvnQueryBuilderWorkArea::WndProc(TMessage& Message) {
