@@ -78,9 +78,7 @@ TvnUnionSubQueryTabSheet::TvnUnionSubQueryTabSheet(TComponent* AOwner)
     WorkArea->SetParent(WorkAreaPane);
     WorkArea->SetAlign(alClient);
 
-    const int controlHeight = QueryBuilder ? QueryBuilder->Height() : 280;
-    const int paneHeight = QueryBuilder && QueryBuilder->DefColumnsPaneHeight() ? QueryBuilder->DefColumnsPaneHeight()
-                                                                                : controlHeight * 3 / 8;
+    const int paneHeight = QueryBuilder ? QueryBuilder->ColumnsPaneHeight() : 280 * 3 / 8;
     // Bottom-aligned controls stack by their tops: the splitter starts at the
     // panel's bottom and the pane below it, so the pane ends up lowest.
     Splitter = TSplitter::Create(this);

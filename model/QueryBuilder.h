@@ -155,6 +155,9 @@ public:
     void SetTabStyle(TTabStyle Value);
     // The height of a new columns pane; 0 means three eighths of the control's height.
     int DefColumnsPaneHeight() const { return FDefColumnsPaneHeight; }
+    // The height a union member's columns pane gets: DefColumnsPaneHeight, or with 0 three
+    // eighths of the control's height.
+    int ColumnsPaneHeight() const { return FDefColumnsPaneHeight ? FDefColumnsPaneHeight : Height() * 3 / 8; }
     // Values below 60 become 0, values above three quarters of the height that bound.
     void SetColumnsPaneHeight(int Value);
     // The pane height the union pages applied last, so that a height the user

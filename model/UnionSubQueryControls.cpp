@@ -60,10 +60,8 @@ void TvnUnionSubQuery::UpdateContolParams(int Index) {
     panel->GetSplitter()->SetHeight(QueryBuilder->SplitterHeight());
     ApplyBorderStyle(panel->GetWorkAreaPane(), QueryBuilder);
     ApplyBorderStyle(panel->GetColumnsPane(), QueryBuilder);
-    if (QueryBuilder->DefColumnsPaneHeight() != QueryBuilder->AppliedColumnsPaneHeight) {
-        const int height = QueryBuilder->DefColumnsPaneHeight();
-        panel->GetColumnsPane()->SetHeight(height ? height : QueryBuilder->Height() * 3 / 8);
-    }
+    if (QueryBuilder->DefColumnsPaneHeight() != QueryBuilder->AppliedColumnsPaneHeight)
+        panel->GetColumnsPane()->SetHeight(QueryBuilder->ColumnsPaneHeight());
 }
 
 // The panel shows only for the shown member, the glyph only as UpdateUnionOperator says.
