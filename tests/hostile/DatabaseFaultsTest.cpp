@@ -74,8 +74,8 @@ protected:
         const Call calls[] = {
                 {"opening the add-object dialog",
                  [&] {
-                     Application->SetModalHook([](TCustomForm& form) {
-                         ADD_FAILURE() << "the dialog was shown";
+                     Application->SetModalHook([MustFail](TCustomForm& form) {
+                         if (MustFail) ADD_FAILURE() << "the dialog was shown";
                          form.Close();
                      });
                      CallGuarded(Builder, [&] { Builder->ShowAddObjectForm(); });
@@ -158,12 +158,13 @@ TEST_P(SqliteFaults, AFileLockedByAnotherConnectionGivesErrorsUntilItIsReleased)
 }
 
 TEST_P(SqliteFaults, ARemovedFileGivesErrorsUntilItIsBack) {
-    if (std::string(GetParam()) == "sqlite_odbc")
-        GTEST_SKIP() << "the ODBC driver keeps reading a removed file through its open handle";
     StartSession();
     const std::filesystem::path saved = Folder / "saved.db";
     std::filesystem::rename(Path, saved);
-    RunEveryCall(true);
+    // The BDE-style database notices that its file is gone. The SQLite ODBC driver goes on
+    // reading the removed file through the handle it holds, so there calls may still be
+    // answered; none may break the query.
+    RunEveryCall(std::string(GetParam()) == "sqlite");
     std::filesystem::rename(saved, Path);
     ExpectCallsWorkAgain();
 }
