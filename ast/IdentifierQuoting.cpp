@@ -1,5 +1,7 @@
 #include "ast/IdentifierQuoting.h"
 
+#include <algorithm>
+
 #include "ast/SyntaxProvider.h"
 
 namespace {
@@ -57,4 +59,27 @@ std::string QuoteIdentifier(const std::string& Name, const TastSyntaxProvider* S
     // Already written in the dialect's own quotes.
     if (begin.size() == 1 && end.size() == 1 && IsQuotedRuns(Name, begin[0], end[0])) return Name;
     return begin + DoubleEvery(Name, end) + end;
+}
+
+std::string QuoteBareName(const std::string& Name, const TastSyntaxProvider* SyntaxProvider) {
+    const bool upperCase = std::any_of(Name.begin(), Name.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    if (IsPlainIdentifier(Name) && !upperCase) return QuoteIdentifier(Name, SyntaxProvider);
+    const std::string begin = SyntaxProvider ? SyntaxProvider->GetQuoteBegin() : "\"";
+    const std::string end = SyntaxProvider ? SyntaxProvider->GetQuoteEnd() : "\"";
+    if (end.empty()) return Name;  // a dialect without quotes writes every name bare
+    return begin + DoubleEvery(Name, end) + end;
+}
+
+std::string BareName(const std::string& Written) {
+    if (IsQuotedRuns(Written, '"', '"')) {
+        std::string bare;
+        for (std::size_t i = 1; i + 1 < Written.size(); ++i) {
+            bare += Written[i];
+            if (Written[i] == '"') ++i;  // the second of a doubled quote
+        }
+        return bare;
+    }
+    if (IsQuotedRuns(Written, '[', ']') && Written.find(']') == Written.size() - 1)
+        return Written.substr(1, Written.size() - 2);
+    return Written;
 }

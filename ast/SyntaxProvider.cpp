@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ast/IdentifierQuoting.h"
 #include "ast/Names.h"
 #include "ast/Statements.h"
 #include "ast/UnionOperatorIcons.h"
@@ -37,12 +38,7 @@ bool TastSyntaxProvider::IsUniversalExpressions() { return false; }
 bool TastSyntaxProvider::IsReservedWord(const std::string&) const { return false; }
 
 bool TastSyntaxProvider::IsNamesEqualWithQuotes(std::string A, std::string B) const {
-    if (A == B) return true;
-    const std::string begin = GetQuoteBegin();
-    const std::string end = GetQuoteEnd();
-    if (A.compare(0, begin.size(), begin) != 0) A = begin + A + end;
-    if (B.compare(0, begin.size(), begin) != 0) B = begin + B + end;
-    return A == B;
+    return A == B || BareName(A) == BareName(B);
 }
 
 bool TastSyntaxProvider::IsNamesEqualIgnoringCase(const std::string& A, const std::string& B) const {
@@ -54,22 +50,14 @@ bool TastSyntaxProvider::IsNamesEqualIgnoringCase(const std::string& A, const st
             return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
         };
         if (std::equal(A.begin(), A.end(), B.begin(), B.end(), sameLetter)) return true;
-        // Different, and neither is quoted: adding quotes to both changes nothing.
-        const std::string begin = GetQuoteBegin();
-        if (A.compare(0, begin.size(), begin) != 0 && B.compare(0, begin.size(), begin) != 0) return false;
+        // Different, and neither is quoted: taking quotes off changes nothing.
+        const auto quoted = [](const std::string& Name) { return !Name.empty() && (Name[0] == '"' || Name[0] == '['); };
+        if (!quoted(A) && !quoted(B)) return false;
     }
     return IsNamesEqualWithQuotes(AnsiUpperCase(A), AnsiUpperCase(B));
 }
 
-std::string TastSyntaxProvider::NameMatchKey(const std::string& Name) const {
-    std::string key = AnsiUpperCase(Name);
-    const std::string begin = GetQuoteBegin();
-    const std::string end = GetQuoteEnd();
-    if (key.size() >= begin.size() + end.size() && key.compare(0, begin.size(), begin) == 0 &&
-        key.compare(key.size() - end.size(), end.size(), end) == 0)
-        key = key.substr(begin.size(), key.size() - begin.size() - end.size());
-    return key;
-}
+std::string TastSyntaxProvider::NameMatchKey(const std::string& Name) const { return AnsiUpperCase(BareName(Name)); }
 
 bool TastSyntaxProvider::IsDBObjectNamesEqual(TSQLDatabaseObject* Object1, TSQLDatabaseObject* Object2) {
     return IsNamesEqualIgnoringCase(Object1->GetObjName(), Object2->GetObjName());

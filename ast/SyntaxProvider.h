@@ -50,7 +50,7 @@ public:
     // two comparisons above (or alias comparison, which ignores case) find
     // equal have equal keys. Binding looks only at the sources filed under
     // a name's key, so a dialect that compares names differently overrides
-    // this too. Here: upper-cased, one layer of the dialect's quotes removed.
+    // this too. Here: upper-cased, without the quotes of a quoted name (BareName).
     virtual std::string NameMatchKey(const std::string& Name) const;
     virtual bool IsUniversalExpressions();
     virtual bool IsSupportViews() = 0;
@@ -85,8 +85,8 @@ public:
     const ClassRef* FindExtenderClass(const ClassRef* NodeClass, bool AllowInherited) const;
 
 private:
-    // Compares two upper-cased names, also with the dialect's quotes added to
-    // a name that lacks them.
+    // Compares two upper-cased names as the database knows them: a quoted
+    // name without its quotes (BareName) equals the same name written bare.
     bool IsNamesEqualWithQuotes(std::string A, std::string B) const;
     // IsNamesEqualWithQuotes of the upper-cased A and B. Names in plain ASCII
     // are compared in place: binding compares every column qualifier with

@@ -23,26 +23,6 @@ TListView* MakeObjectList(TvnAddObjectForm* Form, TTabSheet* Page) {
     return list;
 }
 
-// The text that names a table or view the metadata provider listed. Those
-// names come bare, so anything but a plain identifier that is no reserved word
-// is put in the dialect's quotes, with the closing quote doubled inside; even a
-// name that merely looks quoted ("[x]" names the table [x], not x).
-std::string ObjectNameForSQL(const std::string& Name, TvnBaseSyntaxProvider* Syntax) {
-    if (IsPlainIdentifier(Name)) return QuoteIdentifier(Name, Syntax->ASTSyntaxProvider);
-    const std::string closing = Syntax->GetQuoteEnd();
-    if (closing.empty()) return Name;  // a dialect without quotes writes every name bare
-    std::string text = Syntax->GetQuoteBegin();
-    for (std::size_t at = 0; at < Name.size();) {
-        if (Name.compare(at, closing.size(), closing) == 0) {
-            text += closing + closing;
-            at += closing.size();
-        } else {
-            text += Name[at++];
-        }
-    }
-    return text + closing;
-}
-
 }  // namespace
 
 TvnAddObjectForm::TvnAddObjectForm(TComponent* AOwner)
@@ -211,7 +191,7 @@ void TvnAddObjectForm::bAddClick(TObject*) {
     TvnUnionSubQuery* member = QueryBuilder ? QueryBuilder->CurrentSubQuery->ActiveUnionSubQuery : nullptr;
     TvnBaseSyntaxProvider* syntax = QueryBuilder ? QueryBuilder->SyntaxProvider() : nullptr;
     if (!item || !member || !syntax) return;
-    TvnDataSourceObject* datasource = member->AddObject(ObjectNameForSQL(item->Caption(), syntax), "");
+    TvnDataSourceObject* datasource = member->AddObject(QuoteBareName(item->Caption(), syntax->ASTSyntaxProvider), "");
     if (datasource && tables && cbAddFK->Checked()) member->AddFKLinksForObject(datasource);
 }
 

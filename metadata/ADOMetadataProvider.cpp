@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "ast/IdentifierQuoting.h"
 #include "ast/Names.h"
 #include "metadata/MetadataRelation.h"
 #include "metadata/UpdateBracket.h"
@@ -107,7 +108,8 @@ void TvnADOMetadataProvider::GetFields(const std::string& SQL, TStrings* FieldNa
 void TvnADOMetadataProvider::GetTableRelations(TSQLDatabaseObject* TableName, TObjectList* Relations) {
     if (!FConnection) return;
     const std::optional<std::string> none;
-    const std::string table = TableName->GetObjName();
+    // The catalogue wants the name as the database knows it, not as SQL writes it.
+    const std::string table = BareName(TableName->GetObjName());
     DataSetHolder rows = NewDataSet(FConnection);
     try {
         FConnection->OpenSchema(siForeignKeys, {none, none, table, none, none, none}, "", rows.get());

@@ -3,6 +3,7 @@
 // that goes away.
 #include <algorithm>
 
+#include "ast/IdentifierQuoting.h"
 #include "ast/LogicalExpressionUtils.h"
 #include "ast/Statements.h"
 #include "model/DatasourceBase.h"
@@ -18,7 +19,7 @@ namespace {
 TvnDatasourceBase* BoundDatasource(TSQLExpressionItem* Operand, std::string& Field) {
     auto* column = dynamic_cast<TSQLExpressionColumn*>(CoreOfExpression(Operand));
     if (!column || !column->Column || !column->Column->ReferencedSource) return nullptr;
-    Field = column->Column->GetObjName();
+    Field = BareName(column->Column->GetObjName());
     return static_cast<TvnDatasourceBase*>(column->Column->ReferencedSource->Data);
 }
 

@@ -25,7 +25,8 @@ public:
 
     TvnDatasourceBase* OwnerDatasource = nullptr;  // the item whose ON condition holds the link
     TvnDatasourceBase* LeftDatasource = nullptr;   // not owned, watched
-    std::string LeftField;                         // empty for a link between whole items
+    std::string LeftField;                         // as the database names it; empty for a
+                                                   // link between whole items
     TvnDatasourceBase* RightDatasource = nullptr;  // not owned, watched
     std::string RightField;
     TvnQueryBuilderLinkCardinality LeftCardinality = qblcUnknown;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ast/ExpressionEquality.h"
+#include "ast/IdentifierQuoting.h"
 #include "ast/LogicalExpressionUtils.h"
 #include "ast/MetadataProvider.h"
 #include "ast/Statements.h"
@@ -122,7 +123,7 @@ void TvnSelectItem::CalcColumnAndDatasource() {
     while (auto* brackets = dynamic_cast<TSQLExpressionBrackets*>(core)) core = brackets->Expression;
     auto* column = dynamic_cast<TSQLExpressionColumn*>(core);
     if (!column || !column->Column) return;
-    FieldName = AnsiUpperCase(column->Column->GetObjName());
+    FieldName = AnsiUpperCase(BareName(column->Column->GetObjName()));
     FieldSource = column->Column->ReferencedSource;
 }
 
@@ -217,7 +218,7 @@ void TvnSelectItem::SetFieldExpression(TvnDatasource* Datasource, const std::str
         if (!FieldName.empty()) {
             auto* column = TSQLExpressionColumn::Create(provider);
             column->Column = TSQLObjectColumn::Create(provider);
-            column->Column->AddName(FieldName);
+            column->Column->AddName(QuoteBareName(FieldName, provider));
             column->Column->ReferencedSource = source;
             auto* wrapper = TSQLSelectItemExpression::Create(provider);
             wrapper->Expression = column;

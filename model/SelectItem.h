@@ -42,7 +42,8 @@ public:
     bool Select = false;                  // the row is output
     TvnQueryBuilderItemSortType SortType = stNone;
     TvnQueryBuilderGroupByType GroupByType = gtExpression;
-    // Upper-cased column name when the expression is one column; else empty.
+    // Upper-cased column name, as the database names it (without the quotes SQL writes it
+    // in), when the expression is one column; else empty.
     std::string FieldName;
     // The FROM source of that column, or of an all-columns item of one source; not owned.
     TSQLFromSource* FieldSource = nullptr;
@@ -85,8 +86,8 @@ public:
     // The 0-based position in the select list's sort list, or -1.
     int GetSortOrder();
     void SetSortOrder(int Index);
-    // Makes the row the column FieldName of Datasource (all its columns for an
-    // empty FieldName), output.
+    // Makes the row the column FieldName (as the database names it, so as the field
+    // list shows it) of Datasource (all its columns for an empty FieldName), output.
     void SetFieldExpression(TvnDatasource* Datasource, const std::string& FieldName);
     // Takes a select item (its expression and alias), an all-columns item, or
     // an expression (of which a copy is kept). True when the caller may free Node.

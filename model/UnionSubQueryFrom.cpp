@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "ast/IdentifierQuoting.h"
 #include "ast/Statements.h"
 #include "ast/SyntaxProvider.h"
 #include "dialects/BaseSyntaxProviderComponent.h"
@@ -31,11 +32,12 @@ TvnDatasourceBase* MemberContaining(TvnDatasourceGroup* Group, TvnDatasourceBase
     return nullptr;
 }
 
-// A reference to field Field of Datasource's source, as a column expression.
+// A reference to field Field (as the database names it) of Datasource's source, as a column
+// expression.
 TSQLExpressionColumn* ColumnOf(TastSyntaxProvider* Provider, TvnDatasourceBase* Datasource, const std::string& Field) {
     auto* expression = TSQLExpressionColumn::Create(Provider);
     expression->Column = TSQLObjectColumn::Create(Provider);
-    expression->Column->AddName(Field);
+    expression->Column->AddName(QuoteBareName(Field, Provider));
     expression->Column->ReferencedSource = Datasource->FromSource;
     return expression;
 }
@@ -62,7 +64,13 @@ TvnDataSourceObject* TvnUnionSubQuery::AddObjectAt(const std::string& ObjectName
         }
         node->Data = datasource;
         datasource->LoadFromAST(node);
-        datasource->RefreshMetadata();
+        try {
+            datasource->RefreshMetadata();
+        } catch (...) {
+            // A table the database cannot describe now is not added: the query stays as it was.
+            datasource->Free();
+            throw;
+        }
         datasource->SetLeft(Point.X);
         datasource->SetTop(Point.Y);
         if (ControlsCreated && datasource->CanCreateControls()) datasource->CreateControl();

@@ -54,17 +54,34 @@ void TADOConnection::OpenSchema(TSchemaInfo Schema, const TSchemaRestrictions& R
                                 const std::string& SchemaID, TADODataSet* DataSet) {
     if (!SchemaID.empty()) throw EDatabaseError("Schema '" + SchemaID + "' of the provider is not supported");
     Open();
-    switch (Schema) {
-        case siTables:
-            DataSet->LoadRowSet(odbc::TablesSchema(FHandle->Connection, Restrictions));
-            break;
-        case siForeignKeys:
-            DataSet->LoadRowSet(odbc::ForeignKeysSchema(FHandle->Connection, Restrictions));
-            break;
-    }
+    ClosingWhenLost([&] {
+        switch (Schema) {
+            case siTables:
+                DataSet->LoadRowSet(odbc::TablesSchema(FHandle->Connection, Restrictions));
+                break;
+            case siForeignKeys:
+                DataSet->LoadRowSet(odbc::ForeignKeysSchema(FHandle->Connection, Restrictions));
+                break;
+        }
+    });
 }
 
 std::vector<TRowSetColumn> TADOConnection::DescribeCommand(const std::string& text) {
     Open();
-    return odbc::DescribeQuery(FHandle->Connection, text);
+    std::vector<TRowSetColumn> columns;
+    ClosingWhenLost([&] { columns = odbc::DescribeQuery(FHandle->Connection, text); });
+    return columns;
+}
+
+void TADOConnection::ClosingWhenLost(const std::function<void()>& Work) {
+    try {
+        Work();
+    } catch (const EODBCError& e) {
+        // A server that went away leaves a handle that fails every later call: drop it, so
+        // that the next call connects afresh and works once the server is back.
+        SQLUINTEGER dead = SQL_CD_FALSE;
+        const SQLRETURN rc = SQLGetConnectAttr(FHandle->Connection.Get(), SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr);
+        if (e.SQLState().starts_with("08") || (SQL_SUCCEEDED(rc) && dead == SQL_CD_TRUE)) Close();
+        throw;
+    }
 }

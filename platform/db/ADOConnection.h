@@ -2,6 +2,7 @@
 // TADOConnection: a connection to an ODBC data source, named by an ODBC connection string
 // ("Driver=SQLite3;Database=file.db;NoCreat=1", "DSN=name;Uid=u;Pwd=p", ...), with the
 // schema rowsets of tables and foreign keys. Errors of the driver raise EODBCError.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,10 @@ public:
     std::vector<TRowSetColumn> DescribeCommand(const std::string& text);
 
 private:
+    // Runs Work on the open connection; when it fails because the connection is lost, the
+    // connection is closed before the error passes on.
+    void ClosingWhenLost(const std::function<void()>& Work);
+
     struct Handle;
     std::string FConnectionString;
     std::unique_ptr<Handle> FHandle;

@@ -33,8 +33,20 @@ void TDatabase::SetDatabaseName(const std::string& value) {
     FDatabaseName = value;
 }
 
+namespace {
+
+// True when the file the handle reads is no longer at its path (removed, renamed or
+// replaced): the handle would go on reading the old file.
+bool FileHasMoved(sqlite3* db) {
+    int moved = 0;
+    return sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved;
+}
+
+}  // namespace
+
 void TDatabase::Open() {
-    if (FHandle) return;
+    if (FHandle && !FileHasMoved(FHandle)) return;
+    Close();
     if (FDatabaseName.empty()) throw EDatabaseError("Missing DatabaseName");
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(FDatabaseName.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);

@@ -21,7 +21,9 @@ public:
     // A new name closes an open database.
     void SetDatabaseName(const std::string& value);
 
-    // Opens the file unless already open; it stays open until Close.
+    // Opens the file unless already open; it stays open until Close. A file that was
+    // removed or replaced since it was opened is opened afresh (which fails while no file is
+    // at the path).
     void Open();
     void Close();
     bool Connected() const noexcept { return FHandle != nullptr; }

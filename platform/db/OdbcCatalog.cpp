@@ -62,6 +62,17 @@ std::optional<std::string> ExactPattern(const ConnectionHandle& connection, cons
     return result;
 }
 
+// The SQLite driver answers SQLTables with an empty list, and no error, while another
+// connection holds the file locked; reading the schema table first reports the lock.
+void CheckSqliteReadable(const ConnectionHandle& connection) {
+    StatementHandle statement(connection.Get());
+    WideString probe = ToWide("SELECT 1 FROM sqlite_master LIMIT 1");
+    SQLRETURN rc = SQLExecDirectW(statement.Get(), probe.data(), SQLINTEGER(probe.size()));
+    if (rc != SQL_NO_DATA) statement.Check(rc, "SQLExecDirect");
+    rc = SQLFetch(statement.Get());
+    if (rc != SQL_NO_DATA) statement.Check(rc, "SQLFetch");
+}
+
 TRowSet RunTables(const ConnectionHandle& connection, const std::optional<std::string>& catalog,
                   const std::optional<std::string>& schema, const std::optional<std::string>& name,
                   const std::optional<std::string>& type) {
@@ -163,6 +174,8 @@ TRowSet TablesSchema(const ConnectionHandle& connection, const Restrictions& res
     const auto name = ExactPattern(connection, Restriction(restrictions, 2));
     const auto type = Restriction(restrictions, 3);
 
+    const bool sqlite = DbmsName(connection) == "SQLite";
+    if (sqlite) CheckSqliteReadable(connection);
     // The type is filtered here, after the drivers' types are mapped to the common ones.
     TRowSet result = RunTables(connection, catalog, schema, name, std::nullopt);
     RenameColumns(result,
@@ -183,7 +196,6 @@ TRowSet TablesSchema(const ConnectionHandle& connection, const Restrictions& res
         }
     }
 
-    const bool sqlite = DbmsName(connection) == "SQLite";
     for (auto& row : result.Rows) {
         const std::string kind = row[typeColumn].AsString();
         if (kind == "MATVIEW")

@@ -97,20 +97,23 @@ std::vector<TRowSetColumn> DescribeColumns(const StatementHandle& statement) {
     statement.Check(SQLNumResultCols(statement.Get(), &count), "SQLNumResultCols");
     std::vector<TRowSetColumn> columns;
     for (SQLUSMALLINT i = 1; i <= count; ++i) {
-        SQLWCHAR name[256];
         SQLSMALLINT nameLength = 0, sqlType = 0, digits = 0, nullable = 0;
         SQLULEN size = 0;
-        statement.Check(SQLDescribeColW(statement.Get(), i, name, SQLSMALLINT(std::size(name)), &nameLength, &sqlType,
-                                        &size, &digits, &nullable),
-                        "SQLDescribeCol");
-        WideString text(name, TerminatedLength(name, std::size(name)));
-        if (size_t(nameLength) >= std::size(name)) {
-            // Perhaps a longer name than the buffer: ask again with room for all of it.
-            text.assign(size_t(nameLength) + 1, 0);
-            statement.Check(SQLDescribeColW(statement.Get(), i, text.data(), SQLSMALLINT(text.size()), &nameLength,
-                                            &sqlType, &size, &digits, &nullable),
-                            "SQLDescribeCol");
-            text.resize(TerminatedLength(text.data(), text.size()));
+        // The length a driver reports is not always that of the whole name (through the
+        // driver manager's conversion it can be that of the part that fitted), so a name
+        // that fills the buffer is asked for again with twice the room.
+        WideString text(256, 0);
+        for (;;) {
+            const SQLRETURN rc = SQLDescribeColW(statement.Get(), i, text.data(), SQLSMALLINT(text.size()), &nameLength,
+                                                 &sqlType, &size, &digits, &nullable);
+            statement.Check(rc, "SQLDescribeCol");
+            const size_t length = TerminatedLength(text.data(), text.size());
+            const bool filled = length + 1 >= text.size() || size_t(nameLength) >= text.size();
+            if (!filled || text.size() >= 16384) {
+                text.resize(length);
+                break;
+            }
+            text.assign(text.size() * 2, 0);
         }
         columns.push_back({FromWide(text), FieldTypeOf(sqlType)});
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "AstTestSupport.h"
+#include "ast/IdentifierQuoting.h"
 #include "platform/core/Streams.h"
 
 namespace {
@@ -86,6 +87,17 @@ TEST(Quoting, FunctionNamesAndQualifiedNames) {
     // A skipped part (db..tbl) stays empty.
     NodePtr<TSQLExpressionColumn> skipped(m.Col({"db", "", "tbl"}));
     EXPECT_EQ(SingleLine(skipped.get()), "db..tbl");
+}
+
+// A name as the database knows it (as a metadata provider lists it), written into SQL and
+// read back, is the same name; only a lower-case plain identifier is written bare.
+TEST(Quoting, NamesFromTheDatabaseSurviveQuoting) {
+    TTestSyntaxProvider provider;
+    for (const std::string name : {"orders", "Orders", "two words", "a\"b", "[x]", "\"x\"", "]", "\"", "x;--"}) {
+        const std::string written = QuoteBareName(name, &provider);
+        EXPECT_EQ(BareName(written), name) << written;
+        EXPECT_EQ(written == name, name == "orders") << written;
+    }
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ TEST_F(SyntaxProviderBase, ObjectNamesEqual) {
     } cases[] = {
             {{"\"Orders\""}, {"\"ORDERS\""}, true},         {{"\"Orders\""}, {"ORDERS"}, true},
             {{"dbo", "Orders"}, {"sales", "Orders"}, true}, {{"Orders"}, {"Order"}, false},
-            {{"\"Order s\""}, {"Order s"}, true},
+            {{"\"Order s\""}, {"Order s"}, true},           {{"\"a\"\"b\""}, {"a\"b"}, true},
+            {{"[Order s]"}, {"\"order s\""}, true},         {{"\"a\"\"b\""}, {"\"a\"b"}, false},
     };
     for (const auto& c : cases) {
         NodePtr<TSQLDatabaseObject> a(M.Name(c.A)), b(M.Name(c.B));

@@ -33,14 +33,14 @@ protected:
     std::vector<std::string> Asked;
 };
 
-TEST_F(AddObjectNamesTest, ANameIsQuotedUnlessItIsAPlainIdentifier) {
+TEST_F(AddObjectNamesTest, ANameIsQuotedUnlessItIsAPlainIdentifierInLowerCase) {
     struct Case {
         const char* Listed;
         const char* Written;
     };
-    for (const Case& c :
-         {Case{"Orders", "Orders"}, Case{"Order Details", "\"Order Details\""}, Case{"select", "\"select\""},
-          Case{"a\"b", "\"a\"\"b\""}, Case{"[x]", "\"[x]\""}, Case{"\"x\"", "\"\"\"x\"\"\""}}) {
+    for (const Case& c : {Case{"orders", "orders"}, Case{"Orders", "\"Orders\""},
+                          Case{"Order Details", "\"Order Details\""}, Case{"select", "\"select\""},
+                          Case{"a\"b", "\"a\"\"b\""}, Case{"[x]", "\"[x]\""}, Case{"\"x\"", "\"\"\"x\"\"\""}}) {
         SCOPED_TRACE(c.Listed);
         Load("SELECT 1");
         Tables = {c.Listed};
