@@ -65,6 +65,7 @@ struct TPropInfo {
     TPropKind Kind = pkInteger;
     const ClassRef* Declarer = nullptr;
     const TEnumInfo* EnumType = nullptr;  // pkEnum, pkSet
+    const ClassRef* PropClass = nullptr;  // pkClass, pkReference: the class the property is declared with
     std::optional<std::int64_t> Default;  // ordinal kinds
     std::function<bool(const TObject*)> StoredFn;
 
@@ -196,7 +197,9 @@ public:
     // dotted sub-properties ("Font.Name").
     template <class G>
     TPropInfo& Class(std::string name, G get) {
+        using P = std::remove_pointer_t<std::invoke_result_t<G, T&>>;
         auto& p = Add(pkClass, std::move(name));
+        p.PropClass = std::remove_cv_t<P>::StaticClass();
         p.GetObj = [get](const TObject* obj) -> TObject* { return std::invoke(get, Self(obj)); };
         return p;
     }
@@ -205,6 +208,7 @@ public:
     TPropInfo& Reference(std::string name, G get, S set) {
         using P = typename vn_typinfo_detail::SetterArg<S>::type;
         auto& p = Add(pkReference, std::move(name));
+        p.PropClass = std::remove_pointer_t<P>::StaticClass();
         p.GetObj = [get](const TObject* obj) -> TObject* { return std::invoke(get, Self(obj)); };
         p.SetObj = [set](TObject* obj, TObject* value) {
             P typed = nullptr;

@@ -10,7 +10,10 @@ struct TResourceData {
     size_t Size = 0;
 };
 
-// Registers (or replaces) a resource; the bytes must outlive the process.
+// Registers (or replaces) a resource; the bytes must stay valid until it is unregistered.
 void RegisterResource(const std::string& name, const unsigned char* data, size_t size);
+// Removes the resource of that name if it is still the one with these bytes
+// (a module that is unloaded takes back its own resources, nobody else's).
+void UnregisterResource(const std::string& name, const unsigned char* data);
 // The resource of that name, or an empty record.
 TResourceData FindResource(const std::string& name);
