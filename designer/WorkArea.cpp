@@ -48,7 +48,9 @@ TPoint TvnQueryBuilderWorkArea::FindPos(TControl* Window) {
     // Snapping rounds down; a grid of 0 or less snaps nothing, and the slot
     // always moves down, so the search ends.
     const int grid = QueryBuilder && QueryBuilder->SnapToGrid() ? QueryBuilder->GridSize() : 0;
-    for (int x = 10; Window->Width() + x < width; x += 130) {
+    // The first column is taken even when the window is wider than the work
+    // area (a small or not yet laid out control), so there is always a place.
+    for (int x = 10; x == 10 || Window->Width() + x < width; x += 130) {
         int y = 10;
         for (int i = 0; i < ControlCount(); ++i) {
             TControl* child = Controls(i);

@@ -5,13 +5,14 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev fonts-dejavu-core fonts-dejavu-extra
+  qt6-base-dev qt6-tools-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev sqlite3
   unixodbc-dev odbcinst libsqliteodbc odbc-postgresql
   postgresql
   clang libclang-rt-dev clang-format
 )
+# qt6-tools-dev gives the Qt Designer plug-in interface (Qt6::UiPlugin).
 # fonts-dejavu-extra ships DejaVu Sans Condensed, the face of the GUI platform's default font.
 # libpg-query-dev is only used by the parser benchmark's comparison; it is optional.
 optional=(libpg-query-dev)

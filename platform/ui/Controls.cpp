@@ -454,6 +454,7 @@ TWinControl::~TWinControl() = default;
 
 void TWinControl::Destroy() {
     StopFrameTrack(this);
+    DropParentWindow();
     DestroyWindowHandle();
     while (ControlCount() > 0) {
         TControl* child = Controls(ControlCount() - 1);
@@ -566,15 +567,16 @@ void TWinControl::CreateHandle() {
 }
 
 void TWinControl::CreateWnd() {
-    QWidget* parentWidget = FParent ? FParent->FClientHandle : nullptr;
+    QWidget* parentWidget = FParent ? FParent->FClientHandle : FParentWindow;
     FHandle = CreateWidget();
     if (!FClientHandle) FClientHandle = FHandle;
-    if (parentWidget) {
+    if (parentWidget)
         FHandle->setParent(parentWidget);
-    } else {
+    else
         FHandle->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-        RaiseTopLevel(this);
-    }
+    // A control inside a foreign widget is a root of our control tree as
+    // well: the drag manager looks for targets there too.
+    if (!FParent) RaiseTopLevel(this);
     InitWidget();
     UpdateWidgetGeometry();
     FHandle->setVisible(parentWidget != nullptr && FVisible);
@@ -633,6 +635,40 @@ void TWinControl::ReleaseWidget(QWidget* widget) {
         delete widget;
 }
 
+void TWinControl::SetParentWindow(QWidget* value) {
+    if (value == FParentWindow) return;
+    const bool move = FHandle && !FParent && FParentWindow && value;
+    if (!move && !FParent) DestroyHandle();
+    DropParentWindow();
+    if (!value) return;
+    FParentWindow = value;
+    FParentWindowWatch = new QObject(value);
+    QObject::connect(FParentWindowWatch, &QObject::destroyed, [this] {
+        // The parent window is being deleted: the control's widget goes
+        // first, through the control.
+        FParentWindowWatch = nullptr;
+        FParentWindow = nullptr;
+        if (!FParent) DestroyHandle();
+    });
+    if (FParent) return;
+    if (move) {
+        FHandle->setParent(value);
+        UpdateWidgetGeometry();
+        FHandle->setVisible(FVisible);
+    } else if (FVisible) {
+        HandleNeeded();
+    }
+}
+
+void TWinControl::DropParentWindow() {
+    FParentWindow = nullptr;
+    if (!FParentWindowWatch) return;
+    QObject* watch = FParentWindowWatch;
+    FParentWindowWatch = nullptr;
+    QObject::disconnect(watch, &QObject::destroyed, nullptr, nullptr);
+    delete watch;
+}
+
 void TWinControl::RecreateWnd() {
     if (!FHandle) return;
     DestroyHandle();
@@ -650,9 +686,18 @@ int TWinControl::ClientHeight() const {
 }
 
 TPoint TWinControl::ClientOrigin() const {
-    const TPoint base = TControl::ClientOrigin();
+    TPoint base = TControl::ClientOrigin();
+    if (!FParent && FParentWindow) {
+        const QPoint global = FParentWindow->mapToGlobal(QPoint(FLeft, FTop));
+        base = {global.x(), global.y()};
+    }
     const TRect ins = NonClientInsets();
     return {base.X + ins.Left, base.Y + ins.Top};
+}
+
+bool TWinControl::Showing() const {
+    if (FParent || !FParentWindow) return TControl::Showing();
+    return FVisible && FHandle && FHandle->isVisible();
 }
 
 void TWinControl::SetBorderWidth(int value) {
@@ -691,7 +736,7 @@ void TWinControl::NonClientChanged() {
 }
 
 void TWinControl::VisibleChanged() {
-    if (FHandle && FParent) FHandle->setVisible(FVisible);
+    if (FHandle && (FParent || FParentWindow)) FHandle->setVisible(FVisible);
     TControl::VisibleChanged();
 }
 

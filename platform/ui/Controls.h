@@ -21,6 +21,7 @@
 #include "platform/ui/Messages.h"
 
 class QWidget;
+class QObject;
 class QMouseEvent;
 class QKeyEvent;
 class QPaintEvent;
@@ -281,6 +282,14 @@ public:
     // The widget that holds the children and shows the client area.
     QWidget* ClientHandle();
     void RecreateWnd();
+    // The foreign widget that a control without a parent control lives in (a
+    // widget of a Qt application): the control's widget becomes its child
+    // instead of a top-level window. Null for none. A new parent window moves
+    // an existing widget there; setting none destroys the window. When the
+    // parent window is deleted first, the control loses its window (and gets
+    // a new one on demand), so Qt never deletes a widget the control holds.
+    QWidget* ParentWindow() const { return FParentWindow; }
+    void SetParentWindow(QWidget* value);
     // Creates the widgets and then the children's windows.
     virtual void CreateHandle();
     // Destroys the children's windows, then this control's (DestroyWnd).
@@ -290,6 +299,7 @@ public:
     int ClientWidth() const override;
     int ClientHeight() const override;
     TPoint ClientOrigin() const override;
+    bool Showing() const override;
     // Widths of the frame around the client area (left, top, right, bottom).
     virtual TRect NonClientInsets() const { return {}; }
     int BorderWidth() const { return FBorderWidth; }
@@ -405,12 +415,19 @@ protected:
     static void ReleaseWidget(QWidget* widget);
 
     void UpdateTabChain();
+    // Forgets the parent window and stops watching it for its deletion.
+    void DropParentWindow();
 
     std::vector<TControl*> FControls;
     std::vector<TWinControl*> FWinControls;
     std::vector<TWinControl*> FTabList;
     QWidget* FHandle = nullptr;
     QWidget* FClientHandle = nullptr;
+    QWidget* FParentWindow = nullptr;
+    // A child object of the parent window, made before the control's widget is
+    // put there: Qt deletes a widget's children in order, so its deletion
+    // tells the control before its own widget goes.
+    QObject* FParentWindowWatch = nullptr;
     int FAlignLevel = 0;
     int FBorderWidth = 0;
     bool FTabStop = false;

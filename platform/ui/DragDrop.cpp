@@ -107,7 +107,12 @@ TControl* TDragManager::FindDragTarget(TPoint screen, bool allowDisabled) {
     const auto& tops = TopLevelRegistry();
     for (auto it = tops.rbegin(); it != tops.rend() && !window; ++it) {
         TWinControl* top = *it;
-        if (top->HandleAllocated() && top->Handle()->isVisible() && PtInRect(top->BoundsRect(), screen)) window = top;
+        if (!top->HandleAllocated() || !top->Handle()->isVisible()) continue;
+        // The whole window, frame included, in its client coordinates (a
+        // window inside a foreign widget has no screen position of its own).
+        const TRect ins = top->NonClientInsets();
+        const TRect outer = Bounds(-ins.Left, -ins.Top, top->Width(), top->Height());
+        if (PtInRect(outer, top->ScreenToClient(screen))) window = top;
     }
     if (!window) return nullptr;
     for (;;) {

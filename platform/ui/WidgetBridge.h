@@ -72,7 +72,7 @@ public:
 void StartFrameTrack(TWinControl* control, int hit, TPoint screen);
 void StopFrameTrack(TWinControl* control);
 
-// Top-level windows with a handle, back to front.
+// Root windows with a handle (top-level, or inside a foreign widget), back to front.
 std::vector<TWinControl*>& TopLevelRegistry();
 // Moves a top-level window to the front of the registry.
 void RaiseTopLevel(TWinControl* control);
