@@ -258,6 +258,9 @@ private:
     // The last token consumed by the prediction, and the steps it may still take.
     int32_t FCursor = -1;
     int64_t FPredictionSteps = 0;
+    // How many alternatives elements are trying their alternatives in turn
+    // around the current element.
+    int32_t FTriedAlternativesLevel = 0;
     bool FWayPredicted = false;
     // The steps of WayCalc stay separate functions: the recursion repeats
     // their frames for every level of the text, so each keeps only its own.

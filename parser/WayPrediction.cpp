@@ -33,6 +33,11 @@ namespace {
 // which the way calculation's remembered outcomes avoid.
 constexpr int64_t kPredictionStepsPerToken = 256;
 constexpr int64_t kPredictionStepsBase = 4096;
+// Alternatives tried in turn inside alternatives tried in turn: each level
+// multiplies the work (brackets begin several alternatives), so beyond this
+// many the prediction gives up at once and leaves the text to the way
+// calculation, whose remembered outcomes keep nesting polynomial.
+constexpr int32_t kMaxTriedAlternativesLevels = 6;
 
 }  // namespace
 
@@ -46,6 +51,7 @@ bool TvnBaseParser::PredictWay(int32_t rule) {
     FCursor = -1;      // the root way's token
     Way.assign(1, 0);  // the root's record
     FPredictionSteps = kPredictionStepsBase + kPredictionStepsPerToken * Scanner->TokenCount();
+    FTriedAlternativesLevel = 0;
     const TvnTokenSet endOfText{eofSym};
     const PredictionRest end{nullptr, 0, nullptr, &endOfText};
     if (Predict(RuleBody(rule), &end) == TvnPrediction::Settled && PredictedKind() == eofSym) {
@@ -191,13 +197,16 @@ TvnPrediction TvnBaseParser::PredictAlternatives(const TvnGrammarElement* e, con
     // Each alternative in turn, after the first that goes on after the
     // element (whose choices stay in Way); a later one that ends at the same
     // token is merged into it, one that ends elsewhere leaves two ways.
+    if (FTriedAlternativesLevel == kMaxTriedAlternativesLevels) return TvnPrediction::Abandoned;
     const PredictionState start = SavePrediction();
     const auto tryAlternative = [&](uint16_t i, const PredictionState& from) {
         RestorePrediction(from);
         FCursor = start.Cursor;
         Way.push_back(static_cast<int16_t>(i));
-        const TvnPrediction outcome = Predict(e->Items[i], rest);
-        if (outcome == TvnPrediction::Settled && !e->After.Contains(PredictedKind())) return TvnPrediction::Failed;
+        ++FTriedAlternativesLevel;
+        TvnPrediction outcome = Predict(e->Items[i], rest);
+        --FTriedAlternativesLevel;
+        if (outcome == TvnPrediction::Settled && !e->After.Contains(PredictedKind())) outcome = TvnPrediction::Failed;
         return outcome;
     };
     PredictionState first = start;

@@ -60,7 +60,9 @@ TEST_F(SQL92ParseTest, DeepTextsParseOnTheLargeStackFromEveryThread) {
     for (std::thread& thread : threads) thread.join();
     for (size_t i = 0; i < outcomes.size(); ++i) {
         EXPECT_EQ(outcomes[i].Ok, i % 2 == 0) << outcomes[i].Message;
-        if (i % 2 != 0) EXPECT_EQ(outcomes[i].Col, 23 + vnMaxNestingLevel);
+        if (i % 2 != 0) {
+            EXPECT_EQ(outcomes[i].Col, 23 + vnMaxNestingLevel);
+        }
     }
     EXPECT_EQ(Print(TvnParseEntry::Select, deep),
               "SELECT a FROM t WHERE " + Repeat("(", 200) + "a=1" + Repeat(")", 200));
