@@ -1,9 +1,11 @@
 // Parse time of the SQL-92 parser: typical queries, parse plus single-line
 // print, the growth with nesting depth, and a statement of about 1 MB. When
-// libpg_query is present, the same three typical queries are also parsed,
-// and parsed plus deparsed, by it in the same run. The "records" counter is
-// the number of way records the way calculation made. Times are
-// wall-clock: long texts are parsed on a thread of their own.
+// libpg_query and SQLite are present, the same three typical queries are
+// also parsed by them in the same run: libpg_query's JSON call, its raw parse
+// (the tree without any output), and SQLite's prepare over a database that
+// has the queries' tables. The "records" counter is the number of way
+// records the way calculation made. Times are CPU times of the calling
+// process (so that a parse on a thread of the parser's own counts too).
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -20,6 +22,9 @@
 
 #ifdef VNQB_HAVE_PG_QUERY
 #include <pg_query.h>
+#endif
+#ifdef VNQB_HAVE_SQLITE
+#include <sqlite3.h>
 #endif
 
 // ---- heap accounting ----
@@ -106,41 +111,98 @@ void RunParse(benchmark::State& state, const std::string& text, bool print, TvnP
 void BM_Parse(benchmark::State& state, const char* text) { RunParse(state, text, false); }
 void BM_ParsePrint(benchmark::State& state, const char* text) { RunParse(state, text, true); }
 
-BENCHMARK_CAPTURE(BM_Parse, small, kSmall)->UseRealTime();
-BENCHMARK_CAPTURE(BM_Parse, designer, kDesigner)->UseRealTime();
-BENCHMARK_CAPTURE(BM_Parse, union_derived_in, kUnion)->UseRealTime();
-BENCHMARK_CAPTURE(BM_ParsePrint, small, kSmall)->UseRealTime();
-BENCHMARK_CAPTURE(BM_ParsePrint, designer, kDesigner)->UseRealTime();
-BENCHMARK_CAPTURE(BM_ParsePrint, union_derived_in, kUnion)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Parse, small, kSmall)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_Parse, designer, kDesigner)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_Parse, union_derived_in, kUnion)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_ParsePrint, small, kSmall)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_ParsePrint, designer, kDesigner)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_ParsePrint, union_derived_in, kUnion)->MeasureProcessCPUTime();
 
 #ifdef VNQB_HAVE_PG_QUERY
-// libpg_query: parse to its protobuf tree, and parse plus deparse back to SQL.
-void BM_PgParse(benchmark::State& state, const char* text) {
+// libpg_query's JSON call: parse and write the tree as JSON.
+void BM_PgJsonParse(benchmark::State& state, const char* text) {
     for (auto _ : state) {
-        PgQueryProtobufParseResult result = pg_query_parse_protobuf(text);
+        PgQueryParseResult result = pg_query_parse(text);
         if (result.error != nullptr) state.SkipWithError(result.error->message);
-        pg_query_free_protobuf_parse_result(result);
+        benchmark::DoNotOptimize(result.parse_tree);
+        pg_query_free_parse_result(result);
     }
 }
 
-void BM_PgParseDeparse(benchmark::State& state, const char* text) {
+// The raw parse, which the library exports without declaring it: the tree
+// lives in a memory context that the caller enters before and leaves after
+// (leaving frees the tree); the error and the captured error output are
+// allocated with malloc.
+struct List;
+extern "C" {
+struct PgQueryInternalParsetreeAndError {
+    List* tree;
+    char* stderr_buffer;
+    PgQueryError* error;
+};
+PgQueryInternalParsetreeAndError pg_query_raw_parse(const char* input);
+void pg_query_free_error(PgQueryError* error);
+struct MemoryContextData;
+MemoryContextData* pg_query_enter_memory_context();
+void pg_query_exit_memory_context(MemoryContextData* context);
+}
+
+void BM_PgRawParse(benchmark::State& state, const char* text) {
     for (auto _ : state) {
-        PgQueryProtobufParseResult result = pg_query_parse_protobuf(text);
-        if (result.error != nullptr) state.SkipWithError(result.error->message);
-        PgQueryDeparseResult deparsed = pg_query_deparse_protobuf(result.parse_tree);
-        if (deparsed.error != nullptr) state.SkipWithError(deparsed.error->message);
-        benchmark::DoNotOptimize(deparsed.query);
-        pg_query_free_deparse_result(deparsed);
-        pg_query_free_protobuf_parse_result(result);
+        MemoryContextData* context = pg_query_enter_memory_context();
+        PgQueryInternalParsetreeAndError result = pg_query_raw_parse(text);
+        benchmark::DoNotOptimize(result.tree);
+        pg_query_exit_memory_context(context);
+        std::free(result.stderr_buffer);
+        if (result.error != nullptr) {
+            state.SkipWithError(result.error->message);
+            pg_query_free_error(result.error);
+        }
     }
 }
 
-BENCHMARK_CAPTURE(BM_PgParse, small, kSmall)->UseRealTime();
-BENCHMARK_CAPTURE(BM_PgParse, designer, kDesigner)->UseRealTime();
-BENCHMARK_CAPTURE(BM_PgParse, union_derived_in, kUnion)->UseRealTime();
-BENCHMARK_CAPTURE(BM_PgParseDeparse, small, kSmall)->UseRealTime();
-BENCHMARK_CAPTURE(BM_PgParseDeparse, designer, kDesigner)->UseRealTime();
-BENCHMARK_CAPTURE(BM_PgParseDeparse, union_derived_in, kUnion)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PgJsonParse, small, kSmall)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_PgJsonParse, designer, kDesigner)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_PgJsonParse, union_derived_in, kUnion)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_PgRawParse, small, kSmall)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_PgRawParse, designer, kDesigner)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_PgRawParse, union_derived_in, kUnion)->MeasureProcessCPUTime();
+#else
+void BM_PgJsonParse(benchmark::State& state) { state.SkipWithError("built without libpg_query"); }
+BENCHMARK(BM_PgJsonParse);
+#endif
+
+#ifdef VNQB_HAVE_SQLITE
+// SQLite compiles a statement against its schema: tokenising, parsing, name
+// resolution and code generation for its virtual machine.
+void BM_SqlitePrepare(benchmark::State& state, const char* text) {
+    sqlite3* database = nullptr;
+    sqlite3_open(":memory:", &database);
+    const char* schema =
+            "CREATE TABLE t (a INTEGER, b INTEGER);"
+            "CREATE TABLE customers (customer_id INTEGER PRIMARY KEY, city TEXT, country TEXT);"
+            "CREATE TABLE orders (order_id INTEGER PRIMARY KEY, customer_id INTEGER, approved_by TEXT, "
+            "ship_city TEXT);"
+            "CREATE TABLE order_items (order_id INTEGER, quantity INTEGER, unit_price REAL);";
+    if (sqlite3_exec(database, schema, nullptr, nullptr, nullptr) != SQLITE_OK)
+        state.SkipWithError(sqlite3_errmsg(database));
+    for (auto _ : state) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(database, text, -1, &statement, nullptr) != SQLITE_OK) {
+            state.SkipWithError(sqlite3_errmsg(database));
+            break;
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(database);
+}
+
+BENCHMARK_CAPTURE(BM_SqlitePrepare, small, kSmall)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_SqlitePrepare, designer, kDesigner)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_SqlitePrepare, union_derived_in, kUnion)->MeasureProcessCPUTime();
+#else
+void BM_SqlitePrepare(benchmark::State& state) { state.SkipWithError("built without SQLite"); }
+BENCHMARK(BM_SqlitePrepare);
 #endif
 
 // Nesting depth d = state.range(0).
@@ -194,7 +256,21 @@ void BM_CriteriaNestedNot(benchmark::State& state) {
     RunParse(state, Repeat("NOT ", d) + "LIKE 'x'", false, TvnParseEntry::LogicalExpression, false);
 }
 
-#define NESTING_DEPTHS ->Arg(4)->Arg(16)->Arg(64)->Arg(200)->UseRealTime()
+// A flat select list of about n tokens (n = state.range(0)): the cost per
+// token ("per_token") must not jump at any length.
+void BM_FlatTokens(benchmark::State& state) {
+    const int64_t items = (state.range(0) - 4) / 2;  // SELECT c0 FROM t, and ", cK" per further item
+    std::string text = "SELECT c0";
+    for (int64_t i = 1; i <= items; ++i) text += ", c" + std::to_string(i);
+    text += " FROM t";
+    RunParse(state, text, false);
+    state.counters["per_token"] =
+            benchmark::Counter(static_cast<double>(4 + 2 * items),
+                               benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FlatTokens)->Arg(200)->Arg(230)->Arg(254)->Arg(258)->Arg(262)->Arg(280)->Arg(300)->MeasureProcessCPUTime();
+
+#define NESTING_DEPTHS ->Arg(4)->Arg(16)->Arg(64)->Arg(200)->MeasureProcessCPUTime()
 BENCHMARK(BM_BracketsInWhere) NESTING_DEPTHS;
 BENCHMARK(BM_NestedCase) NESTING_DEPTHS;
 BENCHMARK(BM_NestedSubQueries) NESTING_DEPTHS;
@@ -250,6 +326,6 @@ void BM_LargeStatement(benchmark::State& state) {
     state.counters["peak_heap"] = static_cast<double>(peak);
     state.counters["heap_per_byte"] = static_cast<double>(peak) / static_cast<double>(text.size());
 }
-BENCHMARK(BM_LargeStatement)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LargeStatement)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -110,8 +110,8 @@ void TvnBaseParser::MergeWays(TvnWayList& ways) {
 // expanding every graft record into the stretch of decisions it stands for
 // (grafts nest: a stretch can hold grafts of its own).
 template <class Visit>
-void TvnBaseParser::VisitWayBackwards(const TvnWayPoint* last, Visit visit) const {
-    std::vector<std::pair<const TvnWayPoint*, const TvnWayPoint*>> pending{{last, nullptr}};  // (from, stop)
+void TvnBaseParser::VisitWayBackwards(const TvnWayPoint* last, const TvnWayPoint* until, Visit visit) const {
+    std::vector<std::pair<const TvnWayPoint*, const TvnWayPoint*>> pending{{last, until}};  // (from, stop)
     while (!pending.empty()) {
         auto [record, stop] = pending.back();
         pending.pop_back();
@@ -135,14 +135,22 @@ void TvnBaseParser::UnrollWay(const TvnWayPoint* last) {
     FOutcomes = {};
     FSeenStamp = {};
     size_t count = 0;
-    VisitWayBackwards(last, [&count](int16_t) { ++count; });
+    VisitWayBackwards(last, nullptr, [&count](int16_t) { ++count; });
     Way.assign(count, 0);
-    VisitWayBackwards(last, [this, &count](int16_t choice) { Way[--count] = choice; });
+    VisitWayBackwards(last, nullptr, [this, &count](int16_t choice) { Way[--count] = choice; });
     FGrafts = {};
     WayIndex = -1;
     CurrentToken = nullptr;
     TokenIndex = -1;
     ErrorTokenIndex = -1;
+}
+
+void TvnBaseParser::AppendWay(const TvnWayPoint* last, const TvnWayPoint* first) {
+    size_t count = 0;
+    VisitWayBackwards(last, first, [&count](int16_t) { ++count; });
+    size_t end = Way.size() + count;
+    Way.resize(end);
+    VisitWayBackwards(last, first, [this, &end](int16_t choice) { Way[--end] = choice; });
 }
 
 int32_t TvnBaseParser::GetWayNode() {

@@ -44,6 +44,12 @@ enum TvnParseLimit : uint8_t {
 // See TvnBaseParser::MinRememberedRecords.
 constexpr int64_t vnMinRememberedRecords = 32;
 
+// How the prediction of an element ended: its one way goes on after it
+// (its choices are in Way); every way of it fails; several of its ways go on
+// (the way calculation of an enclosing rule may settle them); or the
+// prediction gives up and the whole text goes through the way calculation.
+enum class TvnPrediction : uint8_t { Settled, Failed, Unsettled, Abandoned };
+
 // Where the building pass starts or ends the build of one grammar rule: the
 // index of the last decision and of the last token read at that point.
 struct TvnRuleMark {
@@ -66,6 +72,9 @@ public:
     // The limits at which a way failed at ErrorTokenIndex (TvnParseLimit
     // flags); none when every way that got that far met a wrong token.
     uint8_t ErrorLimits = plNone;
+    // Set when a way failed because it would have opened a level beyond
+    // MaxNestingLevel.
+    bool NestingRefused = false;
     bool RequireLeftOperand = true;
     // Drops a way that stands at the same token as an earlier way of the same
     // list at the end of every option, repetition, alternatives element and
@@ -84,6 +93,12 @@ public:
     // outcomes of the larger calculations around it are remembered, so no
     // shape multiplies.
     int64_t MinRememberedRecords = vnMinRememberedRecords;
+    // Settles the decisions that the next token settles without way records,
+    // straight into Way, and hands over to the way calculation only the
+    // elements at which several choices stay alive (see EntryWayCalc). The
+    // chosen way is the one the calculation would choose; off (or without
+    // DeduplicateWays) the whole text goes through the way calculation.
+    bool PredictDecisions = true;
     // The limits in force (see vnMaxNestingLevel, vnMaxTreeDepth).
     int32_t MaxNestingLevel = vnMaxNestingLevel;
     int32_t MaxTreeDepth = vnMaxTreeDepth;
@@ -129,6 +144,12 @@ public:
     }
     // Runs the way calculation of one grammar element on ways.
     void WayCalc(TvnWayList& ways, const TvnGrammarElement* element);
+    // The way calculation of a parse's start rule on the root way. With
+    // PredictDecisions it first tries to settle the whole text by
+    // prediction; when that succeeds, Way holds the chosen way ready for the
+    // building pass, WayPredicted() is true and ways is left as it was.
+    void EntryWayCalc(TvnWayList& ways, int32_t rule);
+    bool WayPredicted() const { return FWayPredicted; }
 
     // ---- building pass ----
     // Copies the choices of the way ending at last into Way and forgets the
@@ -187,8 +208,60 @@ private:
     }
     // The kind of the token a way stands before.
     int32_t NextKind(const TvnWayPoint* way) const { return Scanner->GetToken(way->TokenIndex + 1).kind; }
+    // Calls visit with the choices from last back to until (exclusive; null:
+    // to the root, inclusive).
     template <class Visit>
-    void VisitWayBackwards(const TvnWayPoint* last, Visit visit) const;
+    void VisitWayBackwards(const TvnWayPoint* last, const TvnWayPoint* stop, Visit visit) const;
+    // Appends to Way the choices from the record after first down to last.
+    void AppendWay(const TvnWayPoint* last, const TvnWayPoint* first);
+    // ---- prediction (WayPrediction.cpp) ----
+    // Settles the whole text as rule followed by end-of-text; on false, the
+    // calculation's state is as before and Way is empty.
+    bool PredictWay(int32_t rule);
+    // What follows an element up to the end of its rule: the items of the
+    // enclosing sequences from Index on, innermost first, and at the end the
+    // tokens that may follow the rule (Sequence null).
+    struct PredictionRest {
+        const TvnGrammarElement* Sequence;
+        size_t Index;
+        const PredictionRest* Outer;
+        const TvnTokenSet* RuleAfter;
+    };
+    // Appends the choices of element from FCursor on to Way; rest is what
+    // follows it, or null where that is not known (inside a repetition).
+    TvnPrediction Predict(const TvnGrammarElement* element, const PredictionRest* rest);
+    TvnPrediction PredictOption(const TvnGrammarElement* element, const PredictionRest* rest);
+    TvnPrediction PredictIteration(const TvnGrammarElement* element);
+    TvnPrediction PredictAlternatives(const TvnGrammarElement* element, const PredictionRest* rest);
+    TvnPrediction PredictRule(const TvnGrammarElement* element);
+    // Whether a way standing after an element of two or more that go on can
+    // go on to the end of the rule: the rest is predicted from there and then
+    // dropped again.
+    bool RestGoesOn(const PredictionRest* rest);
+    // Runs the way calculation of element from FCursor; when exactly one of
+    // the resulting ways can go on after it, appends its choices.
+    [[gnu::noinline]] TvnPrediction HandOver(const TvnGrammarElement* element);
+    int32_t PredictedKind() const { return Scanner->GetToken(FCursor + 1).kind; }
+    struct PredictionState {
+        size_t WaySize;
+        int32_t Cursor;
+        int32_t Nesting;
+        int32_t TreeDepth;
+    };
+    PredictionState SavePrediction() const { return {Way.size(), FCursor, FNesting, FTreeDepth}; }
+    void RestorePrediction(const PredictionState& state) {
+        Way.resize(state.WaySize);
+        FCursor = state.Cursor;
+        FNesting = state.Nesting;
+        FTreeDepth = state.TreeDepth;
+    }
+    // The last token consumed by the prediction, and the steps it may still take.
+    int32_t FCursor = -1;
+    int64_t FPredictionSteps = 0;
+    // How many alternatives elements are trying their alternatives in turn
+    // around the current element.
+    int32_t FTriedAlternativesLevel = 0;
+    bool FWayPredicted = false;
     // The steps of WayCalc stay separate functions: the recursion repeats
     // their frames for every level of the text, so each keeps only its own.
     [[gnu::noinline]] void RunTerminal(TvnWayList& ways, const TvnGrammarElement* element);

@@ -29,12 +29,11 @@ void TvnBaseScanner::Init(std::string_view text) {
     // for the denser case saves growing the list step by step.
     tokens.reserve(text.size() / 4 + 2);
     for (;;) {
-        std::unique_ptr<TvnToken> token = NextToken();
+        TvnToken token = NextToken();
         // The parser keeps token kinds in 256-member sets and tables.
-        if (token->kind < 0 || token->kind >= charSetSize)
-            throw std::logic_error("scanner made a token kind beyond 255");
-        bool last = token->kind == eofSym;
-        tokens.push_back(std::move(*token));
+        if (token.kind < 0 || token.kind >= charSetSize) throw std::logic_error("scanner made a token kind beyond 255");
+        const bool last = token.kind == eofSym;
+        tokens.push_back(std::move(token));
         if (last) break;
     }
     tokens.shrink_to_fit();

@@ -38,7 +38,8 @@ public:
     int32_t TokenCount() const { return static_cast<int32_t>(tokens.size()); }
 
     virtual void CheckLiteral(TvnToken& token) = 0;
-    virtual std::unique_ptr<TvnToken> NextToken() = 0;
+    // The next token of the text, by value: the list takes it over.
+    virtual TvnToken NextToken() = 0;
     virtual void InitInternal() = 0;
 
 protected:

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "parser/BaseScanner.h"
+
 TvnGrammar::~TvnGrammar() {
     for (TvnGrammarElement* element : FElements) delete element;
 }
@@ -144,6 +146,41 @@ bool TvnGrammar::Update(TvnGrammarElement* e) {
     return changed;
 }
 
+bool TvnGrammar::SpreadAfter(const TvnGrammarElement* element, const TvnTokenSet& after,
+                             std::vector<TvnTokenSet>& ruleAfter) {
+    // The grammar owns its elements; its rules hold them as const.
+    bool grew = const_cast<TvnGrammarElement*>(element)->After.Unite(after);
+    switch (element->Kind) {
+        case TvnElementKind::Terminal:
+        case TvnElementKind::Empty:
+            break;
+        case TvnElementKind::Rule:
+            grew = ruleAfter[element->Value].Unite(after) || grew;
+            break;
+        case TvnElementKind::Sequence: {
+            TvnTokenSet rest = after;  // what can follow the items from i on
+            for (auto item = element->Items.rbegin(); item != element->Items.rend(); ++item) {
+                grew = SpreadAfter(*item, rest, ruleAfter) || grew;
+                if (!(*item)->Nullable) rest = {};
+                rest.Unite((*item)->First);
+            }
+            break;
+        }
+        case TvnElementKind::Option:
+        case TvnElementKind::Alternatives:
+        case TvnElementKind::Nesting:
+            for (E item : element->Items) grew = SpreadAfter(item, after, ruleAfter) || grew;
+            break;
+        case TvnElementKind::Iteration: {
+            TvnTokenSet afterBody = after;
+            afterBody.Unite(element->Items[0]->First);
+            grew = SpreadAfter(element->Items[0], afterBody, ruleAfter) || grew;
+            break;
+        }
+    }
+    return grew;
+}
+
 void TvnGrammar::Complete() {
     for (int32_t rule = 0; rule < RuleCount(); ++rule)
         if (FRules[rule] == nullptr) throw std::logic_error("grammar rule " + std::to_string(rule) + " is undefined");
@@ -173,6 +210,13 @@ void TvnGrammar::Complete() {
     for (TvnGrammarElement* e : FElements)
         if (e->Kind == TvnElementKind::Option || e->Kind == TvnElementKind::Iteration)
             e->BodyFirst = e->Items[0]->First;
+    // Every rule may be where a parse starts, so end-of-text may follow it.
+    std::vector<TvnTokenSet> ruleAfter(FRules.size(), TvnTokenSet{eofSym});
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (int32_t rule = 0; rule < RuleCount(); ++rule)
+            grew = SpreadAfter(FRules[rule], TvnTokenSet(ruleAfter[rule]), ruleAfter) || grew;
+    }
     for (const TvnGrammarElement* e : FElements) {
         bool bodyMustConsume = e->Kind == TvnElementKind::Option || e->Kind == TvnElementKind::Iteration;
         if (bodyMustConsume && e->Items[0]->Nullable)

@@ -61,6 +61,10 @@ struct TvnGrammarElement {
     std::vector<int16_t> SoleAlternativeBefore;
     // Option, Iteration: the FIRST set of the body, kept with the element.
     TvnTokenSet BodyFirst;
+    // The token kinds that can come right after the element in any text of
+    // the grammar (its FOLLOW set, with end-of-text after every rule): a way
+    // that stands before another token after the element is bound to fail.
+    TvnTokenSet After;
 
     bool Has(TvnElementFlag flag) const { return (Flags & flag) != 0; }
 };
@@ -101,6 +105,9 @@ public:
 private:
     TvnGrammarElement* New(TvnElementKind kind);
     bool Update(TvnGrammarElement* element);
+    // Adds after to the After sets of element and of what it contains, and to
+    // ruleAfter for the rules it refers to; true when a set grew.
+    bool SpreadAfter(const TvnGrammarElement* element, const TvnTokenSet& after, std::vector<TvnTokenSet>& ruleAfter);
     std::vector<TvnGrammarElement*> FElements;
     std::vector<E> FRules;
     std::vector<std::string> FNames;

@@ -225,7 +225,11 @@ void TvnBaseParser::RunAlternatives(TvnWayList& ways, const TvnGrammarElement* e
 void TvnBaseParser::RunNesting(TvnWayList& ways, const TvnGrammarElement* e) {
     const bool tooDeep = FNesting + 1 > MaxNestingLevel;
     const bool refused = tooDeep || FTreeDepth + 1 > MaxTreeDepth;
-    if (refused) FailOpeningWays(ways, e->First, tooDeep ? plNesting : plTreeDepth);
+    if (refused) {
+        const int64_t failuresBefore = FLimitFailures;
+        FailOpeningWays(ways, e->First, tooDeep ? plNesting : plTreeDepth);
+        NestingRefused = NestingRefused || (tooDeep && FLimitFailures != failuresBefore);
+    }
     ++FNesting;
     ++FTreeDepth;
     if (!refused) {

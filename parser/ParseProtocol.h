@@ -34,6 +34,8 @@ struct TvnParseOptions {
     // plain algorithm.
     bool DeduplicateWays = true;
     bool MemoizeRules = true;
+    // See TvnBaseParser::PredictDecisions; it needs DeduplicateWays.
+    bool PredictDecisions = true;
     // See TvnBaseParser::MinRememberedRecords; tests set 0 to remember every
     // outcome.
     int64_t MinRememberedRecords = vnMinRememberedRecords;

@@ -855,7 +855,7 @@ private:
 };
 
 void RuleWayCalc(TvnBaseParser& parser, TvnWayList& ways, Rule rule) {
-    parser.WayCalc(ways, Grammar().Body(rule));
+    parser.EntryWayCalc(ways, rule);
     if (parser.DeduplicateWays) parser.Deduplicate(ways);
 }
 

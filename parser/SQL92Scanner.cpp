@@ -88,17 +88,17 @@ int32_t SQL92Scanner::TakeOdbcLiteral() {
     return sql92::_ODBCDateTime;
 }
 
-std::unique_ptr<TvnToken> SQL92Scanner::NextToken() {
+TvnToken SQL92Scanner::NextToken() {
     using namespace sql92;
     for (;;) {
         while (currentChar != vnEndOfText && skipSet.Contains(currentChar)) NextCh();
         if (currentChar == '-' && Comment0()) continue;
         break;
     }
-    auto token = std::make_unique<TvnToken>();
-    token->pos = pos;
-    token->col = pos - lineStart + 1;
-    token->line = line;
+    TvnToken token;
+    token.pos = pos;
+    token.col = pos - lineStart + 1;
+    token.line = line;
     const int32_t start = charOffset;
     int32_t kind = noSym;
     const int32_t c = currentChar;
@@ -206,8 +206,8 @@ std::unique_ptr<TvnToken> SQL92Scanner::NextToken() {
             }
         }
     }
-    token->kind = kind;
-    token->val = SourceSince(start);
-    if (kind == _NonQuotedIdentifier) CheckLiteral(*token);
+    token.kind = kind;
+    token.val = SourceSince(start);
+    if (kind == _NonQuotedIdentifier) CheckLiteral(token);
     return token;
 }

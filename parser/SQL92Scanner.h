@@ -12,7 +12,7 @@ public:
     static const TvnScannerClass& ClassType();
 
     void CheckLiteral(TvnToken& token) override;
-    std::unique_ptr<TvnToken> NextToken() override;
+    TvnToken NextToken() override;
     void InitInternal() override;
 
     // With "-" current: skips a "--" comment to the end of its line and

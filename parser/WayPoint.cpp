@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <new>
 #include <utility>
 #include <vector>
@@ -11,21 +12,38 @@ namespace {
 // Records alive on threads that have ended (normally none).
 std::atomic<int64_t> leftRecords{0};
 
+class RecordPool;
+// The pools of the threads alive, so that leak checks see the records of
+// every thread (a deep text is parsed on a thread of its own).
+std::mutex poolsMutex;
+std::vector<const RecordPool*>& Pools() {
+    static std::vector<const RecordPool*> pools;
+    return pools;
+}
+
 // Fixed-size blocks carved from large chunks, with a free list; the chunks
 // are returned when the thread ends.
 class RecordPool {
 public:
-    RecordPool() = default;
+    RecordPool() {
+        const std::lock_guard<std::mutex> lock(poolsMutex);
+        Pools().push_back(this);
+    }
     RecordPool(const RecordPool&) = delete;
     RecordPool& operator=(const RecordPool&) = delete;
     ~RecordPool() {
-        leftRecords.fetch_add(Live, std::memory_order_relaxed);
+        {
+            const std::lock_guard<std::mutex> lock(poolsMutex);
+            std::erase(Pools(), this);
+            leftRecords.fetch_add(LiveNow(), std::memory_order_relaxed);
+        }
         for (void* chunk : FChunks) ::operator delete(chunk);
     }
 
-    // Records of this thread alive now, and made so far.
-    int64_t Live = 0;
+    // Records of this thread made so far.
     int64_t Made = 0;
+    // Records of this thread alive now; other threads may read it.
+    int64_t LiveNow() const { return FLive.load(std::memory_order_relaxed); }
 
     void* Take() {
         void* block;
@@ -43,7 +61,7 @@ public:
             }
             block = FCarved + kBlockSize * FUsed++;
         }
-        ++Live;
+        FLive.store(FLive.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
         ++Made;
         return block;
     }
@@ -51,7 +69,7 @@ public:
     // With no record alive, returns the chunks beyond the first few to the C
     // heap, so that one large parse does not keep its records' memory.
     void Trim() {
-        if (Live != 0) return;
+        if (LiveNow() != 0) return;
         for (size_t i = kRetainedChunks; i < FChunks.size(); ++i) ::operator delete(FChunks[i]);
         if (FChunks.size() > kRetainedChunks) FChunks.resize(kRetainedChunks);
         FChunks.shrink_to_fit();
@@ -61,7 +79,7 @@ public:
     }
 
     void Give(void* block) {
-        --Live;
+        FLive.store(FLive.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);
         auto* freed = static_cast<FreeBlock*>(block);
         freed->Next = FFree;
         FFree = freed;
@@ -76,6 +94,7 @@ private:
     // Chunks stay below the size the C heap maps separately.
     static constexpr size_t kBlocksPerChunk = 1024;
     static constexpr size_t kRetainedChunks = 4;
+    std::atomic<int64_t> FLive{0};
     std::vector<void*> FChunks;
     // The chunk being carved, the blocks taken from it, and the next chunk to
     // carve.
@@ -175,7 +194,12 @@ void TvnWayPoint::RemoveFromParent() {
     }
 }
 
-int64_t TvnWayPoint::LiveCount() { return leftRecords.load(std::memory_order_relaxed) + Pool().Live; }
+int64_t TvnWayPoint::LiveCount() {
+    const std::lock_guard<std::mutex> lock(poolsMutex);
+    int64_t live = leftRecords.load(std::memory_order_relaxed);
+    for (const RecordPool* pool : Pools()) live += pool->LiveNow();
+    return live;
+}
 
 int64_t TvnWayPoint::MadeCount() { return Pool().Made; }
 

@@ -47,8 +47,8 @@ public:
     // and so does a root (it belongs to whoever made it).
     void RemoveFromParent();
 
-    // Records alive on this thread and left alive by threads that have ended,
-    // for leak checks in tests.
+    // Records alive on every thread and left alive by threads that have
+    // ended, for leak checks in tests.
     static int64_t LiveCount();
     // Records made on this thread so far.
     static int64_t MadeCount();

@@ -320,20 +320,25 @@ struct Survey {
     std::vector<std::string> Unparsed;
 };
 
-void Examine(const Input& input, TastSyntaxProvider* provider, Survey& survey) {
+// The chosen way comes from the prediction when predict is set and it settles
+// the text, otherwise from the way calculation.
+void Examine(const Input& input, TastSyntaxProvider* provider, Survey& survey, bool predict) {
     SQL92Scanner scanner;
     scanner.Init(input.Text);
     SQL92Parser parser(&scanner, provider);
     parser.RequireLeftOperand = input.RequireLeftOperand;
+    parser.PredictDecisions = predict;
     auto root = std::make_unique<TvnWayPoint>();
     TvnWayList ways{root.get()};
     RunWayCalc(parser, input.Entry, ways);
-    parser.Expect(ways, eofSym);
-    if (ways.empty()) {
-        survey.Unparsed.push_back(input.Text + ": does not parse");
-        return;
+    if (!parser.WayPredicted()) {
+        parser.Expect(ways, eofSym);
+        if (ways.empty()) {
+            survey.Unparsed.push_back(input.Text + ": does not parse");
+            return;
+        }
+        parser.UnrollWay(ways.front());
     }
-    parser.UnrollWay(ways.front());
     ways.clear();
     root.reset();
 
@@ -370,7 +375,8 @@ const Survey& TheSurvey() {
         s.Decisions.resize(rules);
         s.Differences.resize(rules);
         TastSQL92SyntaxProvider* provider = New<TastSQL92SyntaxProvider>();
-        for (const Input& input : Inputs()) Examine(input, provider, s);
+        for (const Input& input : Inputs())
+            for (bool predict : {true, false}) Examine(input, provider, s, predict);
         provider->Free();
         return s;
     }();

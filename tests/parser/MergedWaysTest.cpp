@@ -60,18 +60,20 @@ void ExpectSameOutcome(const ParseOutcome& merged, const ParseOutcome& plain, co
 
 class MergedWays : public SQL92ParseTest, public ::testing::WithParamInterface<std::string> {
 protected:
-    // With the default threshold for remembered outcomes, and remembering
-    // every outcome.
+    // As parses go by default (predicting decisions, the default threshold
+    // for remembered outcomes), and with the way calculation alone
+    // remembering every outcome.
     void Compare(TvnParseEntry entry, const std::string& text, bool requireLeftOperand = true) {
         TvnParseOptions plain;
         plain.RequireLeftOperand = requireLeftOperand;
         plain.DeduplicateWays = false;
         plain.MemoizeRules = false;
         const ParseOutcome expected = Outcome(entry, text, plain);
-        for (int64_t minRecords : {vnMinRememberedRecords, int64_t{0}}) {
+        for (bool predict : {true, false}) {
             TvnParseOptions merged;
             merged.RequireLeftOperand = requireLeftOperand;
-            merged.MinRememberedRecords = minRecords;
+            merged.PredictDecisions = predict;
+            merged.MinRememberedRecords = predict ? vnMinRememberedRecords : 0;
             ExpectSameOutcome(Outcome(entry, text, merged), expected, text);
         }
     }

@@ -159,6 +159,7 @@ TEST_F(Limits, RepeatedAmbiguityStaysLinearOnlyWithMerging) {
         std::string text = "SELECT ((SELECT 1))" + Repeat(", ((SELECT 1))", copies - 1);
         TvnParseStatistics statistics;
         TvnParseOptions options;
+        options.PredictDecisions = false;
         options.DeduplicateWays = merge;
         options.Statistics = &statistics;
         Parse(TvnParseEntry::Select, text, options);
@@ -182,6 +183,7 @@ TEST_F(Limits, FailedWaysFreeTheirRecords) {
     text += " FROM t0 WHERE t0.c0 IN (1" + Repeat(", 1", 300) + ") AND NOT t0.c1 = 2";
     TvnParseStatistics statistics;
     TvnParseOptions options;
+    options.PredictDecisions = false;
     options.Statistics = &statistics;
     Parse(TvnParseEntry::Select, text, options);
     EXPECT_LT(statistics.WayRecords, statistics.WayRecordsMade / 2);
@@ -198,6 +200,7 @@ TEST_F(Limits, BracketReadingsAreComputedOnce) {
                 "SELECT * FROM a" + Repeat(" JOIN (b", depth) + " JOIN c ON 1 = 1" + Repeat(") ON 1 = 1", depth);
         TvnParseStatistics statistics;
         TvnParseOptions options;
+        options.PredictDecisions = false;
         options.MemoizeRules = remember;
         options.DeduplicateWays = remember;
         options.Statistics = &statistics;

@@ -91,8 +91,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string outcome = Parse(provider, text, entry, options, true);
 
     TvnParseOptions rememberAll = options;
+    rememberAll.PredictDecisions = false;
     rememberAll.MinRememberedRecords = 0;
-    ExpectSame(outcome, Parse(provider, text, entry, rememberAll, false), "remembering every outcome");
+    ExpectSame(outcome, Parse(provider, text, entry, rememberAll, false),
+               "the way calculation alone, remembering every outcome");
     if (text.size() <= kPlainMaxLength) {
         TvnParseOptions plain = options;
         plain.DeduplicateWays = false;
