@@ -64,13 +64,19 @@ public:
 
     // ---- FROM ------------------------------------------------------------------------
     // A table or view added by name; null without a syntax provider. Point
-    // (0, 0) lets the work area place the window.
+    // (0, 0) lets the work area place the window. Without an alias, a table
+    // whose name another datasource of the member already has gets the first
+    // free alias of name1, name2, ..., so every name in the SQL stays unique.
     TvnDataSourceObject* AddObject(const std::string& ObjectName, const std::string& Alias);
     TvnDataSourceObject* AddObjectAt(const std::string& ObjectName, TPoint Point, const std::string& Alias);
     // The same, then the links of the new table's foreign keys.
     TvnDataSourceObject* AddObjectWithFK(const std::string& ObjectName, const std::string& Alias);
     TvnDataSourceObject* AddObjectWithFKAt(const std::string& ObjectName, TPoint Point, const std::string& Alias);
-    // Menu handlers "Add Subquery" (an empty derived table named Query1) and
+    // The first of Base, Base1, Base2, ... (Base1, Base2, ... when Numbered)
+    // that no datasource of the member has as its caption, ignoring case.
+    std::string UnusedSourceName(const std::string& Base, bool Numbered);
+    // Menu handlers "Add Subquery" (an empty derived table named Query1, or
+    // the first free QueryN) and
     // "Add Table" (the control's add-object dialog).
     void AddSubQueryEvent(TObject* Sender);
     void AddTableEvent(TObject* Sender);

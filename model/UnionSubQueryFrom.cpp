@@ -56,6 +56,15 @@ TvnDataSourceObject* TvnUnionSubQuery::AddObjectAt(const std::string& ObjectName
     WithUpdate([&] {
         TSQLFromObject* node = syntaxProvider->CreateSQLFromObject(ObjectName, Alias);
         node->JoinKind = nullptr;
+        if (Alias.empty() && node->DatabaseObject) {
+            // A second table of one name needs an alias to be told apart.
+            const std::string name = node->DatabaseObject->GetObjName();
+            const std::string unused = UnusedSourceName(name, false);
+            if (unused != name) {
+                node->Alias = TSQLAliasObjectAlias::Create(node->SyntaxProvider);
+                node->Alias->Name = unused;
+            }
+        }
         try {
             datasource = TvnDataSourceObject::Create(FromClause);
         } catch (...) {
@@ -92,6 +101,21 @@ TvnDataSourceObject* TvnUnionSubQuery::AddObjectWithFKAt(const std::string& Obje
     return datasource;
 }
 
+std::string TvnUnionSubQuery::UnusedSourceName(const std::string& Base, bool Numbered) {
+    std::vector<TvnDatasourceBase*> datasources;
+    if (FromClause) FromClause->GetItemsByType(datasources, TvnDatasource::StaticClass(), true);
+    auto used = [&](const std::string& Name) {
+        return std::any_of(datasources.begin(), datasources.end(), [&](TvnDatasourceBase* Datasource) {
+            return AnsiSameText(static_cast<TvnDatasource*>(Datasource)->GetCaption(), Name);
+        });
+    };
+    if (!Numbered && !used(Base)) return Base;
+    for (int number = 1;; ++number) {
+        const std::string name = Base + std::to_string(number);
+        if (!used(name)) return name;
+    }
+}
+
 void TvnUnionSubQuery::AddSubQueryEvent(TObject*) {
     TvnBaseSyntaxProvider* syntaxProvider = QueryBuilder ? QueryBuilder->SyntaxProvider() : nullptr;
     if (!syntaxProvider) return;  // the nodes need the dialect
@@ -100,7 +124,7 @@ void TvnUnionSubQuery::AddSubQueryEvent(TObject*) {
         auto* node = TSQLFromQuery::Create(provider);
         try {
             node->Alias = TSQLAliasObjectAsAlias::Create(provider);
-            node->Alias->Name = "Query1";
+            node->Alias->Name = UnusedSourceName("Query", true);
             auto* statement = TSQLSubSelectStatement::Create(provider);
             node->SubQuery = statement;
             auto* select = TSQLSubQuerySelectExpression::Create(provider);

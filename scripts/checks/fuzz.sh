@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Fuzzes the SQL-92 scanner and parser with libFuzzer (clang, AddressSanitizer,
-# UndefinedBehaviorSanitizer, leak checks) for a bounded time; each input is
-# also parsed with every outcome remembered and, when short, with the plain
-# calculation, and must give the same result. Exits non-zero when an input
-# crashes, leaks, trips a sanitizer, differs between the modes or runs too long.
+# Fuzzes with libFuzzer (clang, AddressSanitizer, UndefinedBehaviorSanitizer,
+# leak checks), each target for a bounded time:
+# - the SQL-92 scanner and parser: each input is also parsed with every outcome
+#   remembered and, when short, with the plain calculation, and must give the
+#   same result;
+# - the query model: each statement the parser accepts is loaded into the main
+#   query, and the SQL the model writes must parse and load back unchanged.
+# Exits non-zero when an input crashes, leaks, trips a sanitizer, breaks its
+# target's check or runs too long. VNQB_FUZZ_SECONDS sets the time per target.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
@@ -12,8 +16,8 @@ seconds=${VNQB_FUZZ_SECONDS:-60}
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" -DVNQB_SANITIZE=ON -DVNQB_FUZZ=ON \
-  -DVNQB_BUILD_GUI=OFF -DVNQB_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" --target sql92_parser_fuzzer -j"$(nproc)"
+  -DVNQB_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" --target sql92_parser_fuzzer model_fuzzer -j"$(nproc)"
 
 # Seeds: the example query and one statement per entry point (the first byte
 # picks the entry point: 0 statement, 1 expression, 2 condition, 3 object
@@ -33,3 +37,15 @@ export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 "$build/tests/parser/sql92_parser_fuzzer" -max_total_time="$seconds" -max_len=300 -timeout=20 \
   -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/" "$corpus" "$seeds"
+
+# The model's seeds: the example queries and two shapes they lack (plain
+# statements, no entry-point byte).
+model_seeds="$build/model-seeds"
+model_corpus="$build/model-corpus"
+mkdir -p "$model_seeds" "$model_corpus"
+cp resources/examples/*.sql "$model_seeds/"
+printf 'SELECT t.a FROM (t INNER JOIN u ON t.a = u.a) LEFT JOIN v ON v.b = u.b WHERE t.a IN (SELECT w.a FROM w) GROUP BY t.a HAVING COUNT(*) > 1 ORDER BY 1' > "$model_seeds/joins"
+printf '((SELECT a FROM t EXCEPT SELECT b FROM u) UNION (SELECT c FROM v INTERSECT SELECT d FROM w)) ORDER BY 1' > "$model_seeds/brackets"
+export QT_QPA_PLATFORM=offscreen
+"$build/tests/model/model_fuzzer" -max_total_time="$seconds" -max_len=300 -timeout=20 \
+  -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/model-" "$model_corpus" "$model_seeds"

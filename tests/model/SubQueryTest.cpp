@@ -155,6 +155,10 @@ TEST_F(QueryModelTest, AddSubqueryMakesAnEmptyDerivedTable) {
     derived->SubQuery->FirstSelect()->AddObject("u", "");
     Load(Generated());
     EXPECT_EQ(Builder->GetSubQueriesCount(), 2);
+    // The next one takes the next free name.
+    Member(0)->AddSubQueryEvent(nullptr);
+    ASSERT_EQ(Member(0)->FromClause->GetCount(), 3);
+    EXPECT_EQ(dynamic_cast<TvnDataSourceQuery*>(Member(0)->FromClause->GetItems(2))->GetAlias(), "Query2");
 }
 
 TEST_F(QueryModelTest, TreesHandedOutOutliveTheModel) {

@@ -33,6 +33,25 @@ TEST_F(QueryModelTest, TablesAddedByNamePrintTheirNamesSafely) {
     (void)quoted;
 }
 
+// A table added a second time would print under the same name as the first,
+// and the conditions written for either would bind to the first once loaded.
+TEST_F(QueryModelTest, ATableAddedAgainGetsTheFirstFreeAlias) {
+    TvnUnionSubQuery* member = Member(0);
+    member->AddObject("employees", "");
+    member->AddObject("employees1", "");
+    TvnDataSourceObject* second = member->AddObject("Employees", "");
+    TvnDataSourceObject* third = member->AddObject("employees", "");
+    TvnDataSourceObject* named = member->AddObject("employees", "boss");
+    EXPECT_EQ(second->GetCaption(), "Employees2");
+    EXPECT_EQ(third->GetCaption(), "employees3");
+    EXPECT_EQ(named->GetCaption(), "boss");
+    const std::string text = Generated();
+    EXPECT_EQ(text,
+              "SELECT FROM employees,  employees1,  Employees Employees2,  employees employees3,  employees boss");
+    Load(text);
+    EXPECT_EQ(Generated(), text);
+}
+
 TEST_F(QueryModelTest, AddingTablesWithoutASyntaxProviderDoesNothing) {
     Builder->SetSyntaxProvider(nullptr);
     EXPECT_EQ(Member(0)->AddObject("orders", ""), nullptr);
