@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -183,6 +184,22 @@ TastNode* ParseScanned(TvnBaseScanner* scanner, TvnBaseParser* parser, const Ent
     return BuildTree(parser, operations);
 }
 
+// The deepest bracket nesting of the scanned text. Every bracket opens at least one
+// nesting level, so a text whose brackets nest deeper than the calling thread's limit
+// goes to the large stack at once instead of being parsed twice.
+int32_t BracketDepth(const TvnBaseScanner& scanner) {
+    int32_t depth = 0;
+    int32_t deepest = 0;
+    for (int32_t i = 0; i < scanner.TokenCount(); ++i) {
+        const std::string& text = scanner.GetToken(i).val;
+        if (text == "(")
+            deepest = std::max(deepest, ++depth);
+        else if (text == ")" && depth > 0)
+            --depth;
+    }
+    return deepest;
+}
+
 }  // namespace
 
 TastNode* vnParseText(TastSyntaxProvider* syntaxProvider, const TvnScannerClass& scannerClass,
@@ -202,7 +219,7 @@ TastNode* vnParseText(TastSyntaxProvider* syntaxProvider, const TvnScannerClass&
         parser->MaxTreeDepth = options.MaxTreeDepth;
         return ParseScanned(scanner.get(), parser.get(), operations, options);
     };
-    if (options.MaxNestingLevel > kCallerStackNesting) {
+    if (options.MaxNestingLevel > kCallerStackNesting && BracketDepth(*scanner) <= kCallerStackNesting) {
         if (TastNode* tree = parse(kCallerStackNesting)) return tree;
     }
     const std::function<TastNode*()> work = [&] { return parse(options.MaxNestingLevel); };
