@@ -4,14 +4,11 @@
 // PostgreSQL when the test cluster runs (VNQB_PG_DIR names its folder, as under CTest).
 #include <benchmark/benchmark.h>
 
-#include <QtGlobal>
 #include <optional>
 #include <string>
 
-#include "designer/DesignerRegistration.h"
-#include "dialects/SQL92SyntaxProviderComponent.h"
+#include "BenchDesigner.h"
 #include "dialogs/AddObjectForm.h"
-#include "metadata/SourceMetadataProvider.h"
 #include "model/QueryBuilder.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Forms.h"
@@ -19,24 +16,10 @@
 
 namespace {
 
-// A shown form with the main control, whose provider reads Source.
-struct Designer {
-    Designer(bool Odbc, const std::string& Source) {
-        RegisterDesigner();
-        RegisterAddObjectForm();
-        Form = TForm::Create(nullptr);
-        Form->SetBounds(0, 0, 900, 600);
-        Builder = TvnQueryBuilder::Create(Form);
-        Builder->SetParent(Form);
-        Builder->SetAlign(alClient);
-        Builder->SetSyntaxProvider(TvnSQL92SyntaxProvider::Create(Form));
-        Builder->SetMetadataProvider(OpenMetadataProvider(Form, Odbc, Source));
-        Form->Show();
-        Application->ProcessMessages();
-    }
-    ~Designer() { Form->Free(); }
-    TForm* Form;
-    TvnQueryBuilder* Builder;
+// The designer in a form of 900 x 600, whose provider reads Source, with the add-object
+// dialog registered.
+struct Designer : BenchDesigner {
+    Designer(bool Odbc, const std::string& Source) : BenchDesigner(900, 600, Odbc, Source) { RegisterAddObjectForm(); }
 };
 
 // Opening the dialog as "Add Table" does; the user closes it at once.
@@ -80,13 +63,3 @@ void BM_AddObjectDialog_PostgresODBC(benchmark::State& state) {
 BENCHMARK(BM_AddObjectDialog_PostgresODBC)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    TGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,44 +5,22 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
-#include <QtGlobal>
 #include <string>
 
+#include "BenchDesigner.h"
 #include "BenchQueries.h"
-#include "designer/DesignerRegistration.h"
-#include "dialects/SQL92SyntaxProviderComponent.h"
-#include "metadata/SourceMetadataProvider.h"
 #include "model/DesignerControls.h"
 #include "model/QueryBuilder.h"
 #include "model/SubQuery.h"
 #include "model/UnionSubQuery.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Grab.h"
 
 namespace {
 
-// A shown form filled by the main control, connected to the sample database.
-struct Designer {
-    Designer() {
-        RegisterDesigner();
-        Form = TForm::Create(nullptr);
-        Form->SetBounds(0, 0, 1100, 700);
-        Builder = TvnQueryBuilder::Create(Form);
-        Builder->SetParent(Form);
-        Builder->SetAlign(alClient);
-        Builder->SetSyntaxProvider(TvnSQL92SyntaxProvider::Create(Form));
-        Builder->SetMetadataProvider(OpenMetadataProvider(Form, false, VNQB_SAMPLE_DB));
-        Form->Show();
-        Application->ProcessMessages();
-    }
-    ~Designer() { Form->Free(); }
-    void Assign(const std::string& SQL) {
-        Builder->SetSQL(SQL);
-        Application->ProcessMessages();
-    }
-    TForm* Form;
-    TvnQueryBuilder* Builder;
+// The designer over the sample database, in a form of 1100 x 700.
+struct Designer : BenchDesigner {
+    Designer() : BenchDesigner(1100, 700, false, VNQB_SAMPLE_DB) {}
 };
 
 // Every iteration loads another text (the two alternate), so every one reloads.
@@ -114,13 +92,3 @@ void BM_MoveWindow(benchmark::State& state) {
 BENCHMARK(BM_MoveWindow)->Arg(40)->Arg(80)->Arg(160)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    TGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,7 +4,6 @@
 // one with handlers answering from tables held here), so no database is timed.
 #include <benchmark/benchmark.h>
 
-#include <QtGlobal>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,7 +19,6 @@
 #include "model/SubQuery.h"
 #include "model/UnionSubQuery.h"
 #include "platform/core/Strings.h"
-#include "platform/ui/Application.h"
 
 namespace {
 
@@ -147,15 +145,3 @@ void BM_ParsePrintLarge(benchmark::State& state) {
 BENCHMARK(BM_ParsePrintLarge)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // The model makes menus and other platform objects, which need the GUI
-    // application object; no window is shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    TGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
