@@ -1,5 +1,7 @@
 #include "model/DatasourceBase.h"
 
+#include <algorithm>
+
 #include "ast/LogicalExpressionUtils.h"
 #include "ast/Statements.h"
 #include "dialects/BaseSyntaxProviderComponent.h"
@@ -21,6 +23,8 @@ void TvnDatasourceBase::Destroy() {
     FromSource = nullptr;
     inherited::Destroy();
 }
+
+void TvnDatasourceBase::OnAdopted() { ParentGroup = nullptr; }
 
 void TvnDatasourceBase::GetItemsByType(std::vector<TvnDatasourceBase*>& List, const ClassRef* ItemClass,
                                        bool WithDescendants) {
@@ -66,11 +70,24 @@ void TvnDatasourceBase::SetJoinKind(TSQLJoinKind* JoinKind) {
     NotifySQLUpdated();
 }
 
+bool TvnDatasourceBase::IsSplitOffWhenLoaded(TvnLink* Link) {
+    if (Link->LeftField.empty() || Link->RightField.empty() || !ParentGroup) return false;
+    TvnDatasourceBase* left = Link->LeftDatasource;
+    TvnDatasourceBase* right = Link->RightDatasource;
+    return (ContainsDatasource(right, true) && ParentGroup->ContainsDatasourceBefore(left, this)) ||
+           (ContainsDatasource(left, true) && ParentGroup->ContainsDatasourceBefore(right, this));
+}
+
 TSQLExpressionItem* TvnDatasourceBase::BuildJoinCondition() {
     // Until the condition is split into links it is written back as loaded.
     std::vector<TSQLExpressionItem*> parts;
     if (JoinCondition) parts.push_back(JoinCondition);
-    for (TvnLink* link : Joins)
+    // Loading makes a link of each comparison between a field before this item
+    // and one in it, in their order, and keeps the rest as one condition after
+    // them: written in that order, the condition reads back into the same links.
+    std::vector<TvnLink*> links(Joins);
+    std::stable_partition(links.begin(), links.end(), [this](TvnLink* link) { return IsSplitOffWhenLoaded(link); });
+    for (TvnLink* link : links)
         if (link->LinkExpression) parts.push_back(link->LinkExpression);
     if (parts.empty()) return nullptr;
     if (Joins.empty()) return JoinCondition->Clone();

@@ -57,6 +57,8 @@ public:
     virtual void GetDatasourcesBottomUp(std::vector<TSQLFromSource*>& List);
 
     void GetASTChildren(std::vector<TastNode*>& List) override;
+    // Out of its group (which is freed) on its way out: no group to leave.
+    void OnAdopted() override;
     // Frees the links that end at Datasource. A link between whole items that
     // starts at Datasource but does not mention it moves to the item that is
     // then before this one. Without links the item loses its join kind.
@@ -83,5 +85,9 @@ protected:
     TSQLExpressionItem* BuildJoinCondition();
 
 private:
+    // Whether loading this item's condition would split Link's comparison off
+    // as a link of its own: a field before this item against a field in it.
+    bool IsSplitOffWhenLoaded(TvnLink* Link);
+
     TSQLJoinKindRef FJoinKind;
 };

@@ -83,8 +83,10 @@ bool TvnDatasourceGroup::NotifyDatasourceDestroyingInternal(TvnQueryBuilderContr
     if (inherited::NotifyDatasourceDestroyingInternal(Datasource) || IsDestroying()) return false;
     const auto it = std::find(Items.begin(), Items.end(), Datasource);
     if (it != Items.end()) Items.erase(it);
-    return Items.empty() && !Is<TvnFromClause>(this);
+    return IsLeftMeaningless();
 }
+
+bool TvnDatasourceGroup::IsLeftMeaningless() { return Items.empty() && !Is<TvnFromClause>(this) && !IsDestroying(); }
 
 TastNode* TvnDatasourceGroup::GetASTTree() {
     auto* tree = static_cast<TSQLFromItem*>(inherited::GetASTTree());

@@ -33,6 +33,8 @@ public:
     void UpdateChecks() override;
     void GetDatasourcesBottomUp(std::vector<TSQLFromSource*>& List) override;
     bool NotifyDatasourceDestroyingInternal(TvnQueryBuilderControlOwner* Datasource) override;
+    // A group (not the FROM clause) whose items all went.
+    bool IsLeftMeaningless() override;
     // The template with the trees of the members appended in order.
     TastNode* GetASTTree() override;
 

@@ -175,7 +175,12 @@ bool TvnDatasourceBase::NotifyDatasourceDestroyingInternal(TvnQueryBuilderContro
     for (int i = GetJoinsCount() - 1; removed && i >= 0; --i) {
         if (i >= GetJoinsCount()) continue;
         TvnLink* link = Joins[static_cast<std::size_t>(i)];
-        if (link->LeftDatasource != removed && link->RightDatasource != removed) continue;
+        if (link->LeftDatasource != removed && link->RightDatasource != removed) {
+            // A condition between whole items may name a source inside one of
+            // them (a member of a bracketed join): it cannot outlive that source.
+            if (link->LinkExpression && RefersTo(link->LinkExpression, removed)) link->Free();
+            continue;
+        }
         const bool wholeItems = link->LeftField.empty() && link->RightField.empty();
         // A condition between whole items that does not name the removed
         // datasource still restricts the rows.

@@ -196,6 +196,24 @@ void TvnQueryBuilderControlOwner::NotifySQLUpdated() {
         DoSQLUpdated();
 }
 
+bool TvnQueryBuilderControlOwner::Owns(TComponent* Ancestor, TComponent* Component) {
+    for (TComponent* owner = Component->Owner(); owner; owner = owner->Owner())
+        if (owner == Ancestor) return true;
+    return false;
+}
+
+void TvnQueryBuilderControlOwner::Adopt(TvnQueryBuilderControlOwner* Orphan) {
+    InsertComponent(Orphan);
+    // Its windows, when they go, now take it along from here.
+    for (TControl* control : Orphan->Controls)
+        if (control) FreeNotification(control);
+    Orphan->OnAdopted();
+}
+
+void TvnQueryBuilderControlOwner::OnAdopted() {}
+
+bool TvnQueryBuilderControlOwner::IsLeftMeaningless() { return false; }
+
 bool TvnQueryBuilderControlOwner::NotifyDatasourceDestroying(TvnQueryBuilderControlOwner* Datasource) {
     BeginUpdate();
     bool meaningless = false;
@@ -204,8 +222,14 @@ bool TvnQueryBuilderControlOwner::NotifyDatasourceDestroying(TvnQueryBuilderCont
         for (int i = ComponentCount() - 1; !meaningless && i >= 0; --i) {
             if (i >= ComponentCount()) continue;
             auto* child = dynamic_cast<TvnQueryBuilderControlOwner*>(Components(i));
-            if (child && child->NotifyDatasourceDestroying(Datasource)) child->Free();
+            if (!child || !child->NotifyDatasourceDestroying(Datasource)) continue;
+            // A group left empty may still hold the datasource that goes (it was
+            // its only item): that one leaves it first, or freeing the group
+            // would free it in the middle of its own going.
+            if (Owns(child, Datasource)) Adopt(Datasource);
+            child->Free();
         }
+        if (!meaningless) meaningless = IsLeftMeaningless();
     } catch (...) {
         EndUpdate();
         throw;

@@ -67,6 +67,9 @@ public:
     // Drops what refers to Datasource; true means the object has become
     // meaningless and must be freed by its parent.
     virtual bool NotifyDatasourceDestroyingInternal(TvnQueryBuilderControlOwner* Datasource);
+    // Asked once a datasource's going has been told to every owned object:
+    // whether this object means nothing any more (and is freed).
+    virtual bool IsLeftMeaningless();
     virtual void CreateControl();
     virtual void DestroyControl();
     // A new syntax tree of the object, owned by the caller; the base has none.
@@ -112,6 +115,9 @@ public:
     // Lets this object and, recursively, every owned model object drop what
     // refers to Datasource; owned objects that answer true are freed.
     bool NotifyDatasourceDestroying(TvnQueryBuilderControlOwner* Datasource);
+    // Called on an object that changed owner through Adopt; it leaves
+    // whatever ties it had to the owner it had.
+    virtual void OnAdopted();
 
     // The proxies made by LoadSubQueries(Node), in the order they were made.
     void GetSubqueriesByRootNode(TastNode* Node, std::vector<TvnSubSelectStatementProxy*>& List);
@@ -131,6 +137,11 @@ public:
     TPopupMenu* RemoveEditPopupMenu();
 
 private:
+    // Whether Component is owned by Ancestor, directly or further down.
+    static bool Owns(TComponent* Ancestor, TComponent* Component);
+    // Makes this object the owner of Orphan, also for its windows' free notices.
+    void Adopt(TvnQueryBuilderControlOwner* Orphan);
+
     // Lives exactly as long as the object, so a caller can tell whether a
     // notice it delivered freed the object.
     std::shared_ptr<char> FLifeToken = std::make_shared<char>();

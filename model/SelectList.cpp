@@ -180,10 +180,16 @@ TastNode* TvnSelectList::GetASTTree() {
     return tree;
 }
 
+std::vector<TvnSelectItem*> TvnSelectList::RowsOutputFirst() const {
+    std::vector<TvnSelectItem*> rows(Items);
+    std::stable_partition(rows.begin(), rows.end(), [](const TvnSelectItem* item) { return item->Select; });
+    return rows;
+}
+
 TSQLGroupByList* TvnSelectList::GetGroupByTree() {
     auto* tree =
             GroupByNode ? static_cast<TSQLGroupByList*>(GroupByNode->Clone()) : TSQLGroupByList::Create(TreeProvider());
-    for (TvnSelectItem* item : Items)
+    for (TvnSelectItem* item : RowsOutputFirst())
         if (TSQLExpressionItem* expression = item->GetExpressionItem(); expression && item->GroupByType == gtGroupBy)
             tree->Add(expression->Clone());
     if (tree->GetCount() > 0) return tree;
@@ -218,7 +224,7 @@ TSQLExpressionItem* Conjunction(std::vector<TSQLExpressionItem*>& Conditions, Ta
 TSQLExpressionItem* TvnSelectList::GetConditionTree(TvnQueryBuilderGroupByTypes Kinds) {
     std::vector<TvnSelectItem*> rows;
     int columns = 0;
-    for (TvnSelectItem* item : Items)
+    for (TvnSelectItem* item : RowsOutputFirst())
         if (Kinds.Contains(item->GroupByType)) {
             item->ShrinkConditionsList();
             rows.push_back(item);

@@ -97,6 +97,10 @@ public:
 
     // ---- building the clauses (new trees owned by the caller) ----------------------------
     TastNode* GetASTTree() override;  // a TSQLSelectItems
+    // WHERE and HAVING, and GROUP BY, take the output rows first and then the
+    // rest, each in grid order: that is the order loading the text makes rows
+    // in (the select list first), so the text reads back the same whatever
+    // order the user put the rows in.
     TSQLExpressionItem* GetConditionTree(TvnQueryBuilderGroupByTypes Kinds);
     TSQLGroupByList* GetGroupByTree();
     TSQLOrderByClause* GetOrderByClause();
@@ -110,6 +114,9 @@ public:
     TastSyntaxProvider* TreeProvider() const;
 
 private:
+    // The rows, the output rows first, each part in grid order.
+    std::vector<TvnSelectItem*> RowsOutputFirst() const;
+
     // Matching rows by text while one clause loads. FindOrAddSelectItem
     // compares rows by their upper-cased printed expression; a clause with
     // many entries would print every row once per entry. Inside a load the

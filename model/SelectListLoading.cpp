@@ -182,7 +182,16 @@ void TvnSelectList::LoadOrderByListFromAST(TSQLOrderByClause* OrderByClause) {
             TSQLOrderByItem* entry = OrderByClause->GetItems(i);
             if (!entry || !entry->Expression) continue;
             TvnSelectItem* row = FindOrAddSelectItem(entry->Expression, EveryKind, gtExpression);
-            // The same expression twice in ORDER BY puts its row twice into
+            // An expression sorted on again goes to the next unsorted row of the
+            // same expression, when there is one, so that two such rows sorted
+            // each its own way read back as they were written.
+            if (row->SortType != stNone)
+                for (TvnSelectItem* item : Items)
+                    if (item->SortType == stNone && item->ExpressionNode && item->IsEqualExpression(entry->Expression)) {
+                        row = item;
+                        break;
+                    }
+            // Else the same expression twice in ORDER BY puts its row twice into
             // the sort list. The row keeps the direction of its first entry:
             // a later entry on the same expression never decides the order.
             if (row->SortType == stNone) row->SortType = entry->Order == obDesc ? stDesc : stAsc;

@@ -171,8 +171,17 @@ TastNode* TvnUnionGroup::GetASTTree() {
     if (!QueryNode) return nullptr;
     auto* tree = static_cast<TSQLSubQueryExpressions*>(QueryNode->Clone());
     try {
-        for (TvnQueryBase* item : Items)
-            if (auto* member = static_cast<TSQLSubQueryExpression*>(item->GetASTTree())) tree->Add(member);
+        for (TvnQueryBase* item : Items) {
+            auto* member = static_cast<TSQLSubQueryExpression*>(item->GetASTTree());
+            // A group emptied by bracket editing stays in the tree until the user
+            // removes it, but brackets around nothing are no SQL: it is left out.
+            auto* group = dynamic_cast<TSQLSubQueryExpressions*>(member);
+            if (group && group->GetCount() == 0) {
+                FreeNode(member);
+                continue;
+            }
+            if (member) tree->Add(member);
+        }
     } catch (...) {
         FreeNode(tree);
         throw;

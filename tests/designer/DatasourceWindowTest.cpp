@@ -240,6 +240,33 @@ TEST_F(DatasourceWindows, TheCloseBoxRemovesTheTableWithItsColumnsLinksAndCondit
     EXPECT_EQ(Builder->GetSQL(), "SELECT o.order_id FROM orders o WHERE o.ship_city='Paris'");
 }
 
+TEST_F(DatasourceWindows, ClosingTheOnlyTableInBracketsTakesTheBracketsAlong) {
+    // Closed by its close box, by the Delete key, and through its menu.
+    for (int way = 0; way < 3; ++way) {
+        Assign("SELECT o.order_id FROM orders o INNER JOIN ((customers c)) ON o.customer_id = c.customer_id");
+        TvnQueryBuilderDataSourceControl* window = WindowOf("c");
+        ASSERT_NE(window, nullptr);
+        if (way == 0) {
+            FramePress(window, CloseBoxPoint(window));
+            FrameRelease(window, CloseBoxPoint(window));
+        } else if (way == 1) {
+            TvnQueryBuilderDatasourceFieldsList* list = ListOf("c");
+            Click(list, TextAt(list, 0));
+            QWidget* widget = list->ClientHandle();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+            QApplication::sendEvent(widget, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
+            QApplication::sendEvent(widget, &release);
+        } else {
+            window->Datasource->RemoveEvent(nullptr);
+        }
+        Application->ProcessMessages();
+        EXPECT_EQ(WindowCount(), 1) << way;
+        EXPECT_EQ(Shown()->FromClause->GetCount(), 1) << way;
+        EXPECT_EQ(Builder->GetSQL(), "SELECT o.order_id FROM orders o") << way;
+    }
+}
+
 TEST_F(DatasourceWindows, RemoveInTheMenuRemovesTheTable) {
     Assign(kTwoTables);
     TvnQueryBuilderDataSourceControl* window = WindowOf("o");

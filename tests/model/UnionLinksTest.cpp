@@ -134,6 +134,18 @@ TEST_F(QueryModelTest, RemovingADatasourceThroughItsSelectKeepsValidSql) {
              "SELECT * FROM b WHERE b.x = 1 AND b.type = 1 OR b.y = 2 AND b.type = 1"},
             {"SELECT * FROM x, (a JOIN b ON b.k = 3 AND b.j > 1) WHERE x.i = 1", "a",
              "SELECT * FROM x, (b) WHERE x.i = 1 AND b.k = 3 AND b.j > 1"},
+            // A condition of a later item that names only sources of a group
+            // before it goes with the source it names.
+            {"SELECT * FROM (a JOIN b ON a.i = b.i) JOIN c ON b.k = a.k", "b", "SELECT * FROM (a), c"},
+            // A bracketed item left empty goes with its brackets.
+            {"SELECT * FROM x, (a) WHERE x.i = 1", "a", "SELECT * FROM x WHERE x.i = 1"},
+            {"SELECT * FROM x JOIN ((a)) ON x.i = a.i", "a", "SELECT * FROM x"},
+            // A sub-query's names of the removed source lose their binding and
+            // keep their text: the user's sub-query stays for them to mend.
+            {"SELECT * FROM a, b WHERE a.x IN (SELECT c.y FROM c WHERE c.z = b.z)", "b",
+             "SELECT * FROM a WHERE a.x IN (SELECT c.y FROM c WHERE c.z = b.z)"},
+            {"SELECT a.x, (SELECT MAX(c.y) FROM c WHERE c.z = b.z) FROM a, b", "b",
+             "SELECT a.x, (SELECT MAX(c.y) FROM c WHERE c.z = b.z) FROM a"},
     };
     for (const Case& c : cases) {
         Load(c.SQL);

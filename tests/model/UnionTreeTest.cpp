@@ -113,6 +113,37 @@ TEST_F(QueryModelTest, BracketsAroundAMemberAndBack) {
     EXPECT_EQ(Generated(), Parsed("SELECT a FROM t UNION SELECT b FROM u EXCEPT SELECT c FROM v"));
 }
 
+TEST_F(QueryModelTest, AnEmptiedGroupStaysButIsNotWritten) {
+    struct Case {
+        const char* SQL;
+        int Removed;  // the member enclosed in brackets and then removed
+        const char* Expected;
+    };
+    const Case cases[] = {
+            {"SELECT a FROM t UNION SELECT b FROM u EXCEPT SELECT c FROM v", 1,
+             "SELECT a FROM t EXCEPT SELECT c FROM v"},
+            {"SELECT a FROM t UNION SELECT b FROM u", 0, "SELECT b FROM u"},
+            {"SELECT a FROM t UNION (SELECT b FROM u EXCEPT SELECT c FROM v)", 1,
+             "SELECT a FROM t UNION (SELECT c FROM v)"},
+    };
+    for (const Case& c : cases) {
+        Load(c.SQL);
+        TvnUnionSubQuery* removed = Member(c.Removed);
+        TvnUnionGroup* parent = removed->ParentQuery;
+        removed->BracketsEvent(nullptr);
+        auto* group = removed->ParentQuery;
+        ASSERT_NE(group, parent) << c.SQL;
+        removed->RemoveEvent(nullptr);
+        // The brackets stay on the bar for the user to fill or remove.
+        EXPECT_EQ(group->GetCount(), 0) << c.SQL;
+        EXPECT_GE(parent->IndexOf(group), 0) << c.SQL;
+        const std::string written = Generated();
+        EXPECT_EQ(written, Parsed(c.Expected)) << c.SQL;
+        Load(written);
+        EXPECT_EQ(Generated(), written) << c.SQL;
+    }
+}
+
 TEST_F(QueryModelTest, MovingMembersKeepsTheStatementOrder) {
     Load("SELECT a FROM t UNION SELECT b FROM u UNION SELECT c FROM v");
     TvnUnionSubQuery* a = Member(0);

@@ -1,8 +1,16 @@
 #include "MonkeyFixture.h"
 
 #include <QImage>
+#include <cstdio>
 #include <exception>
 #include <typeinfo>
+
+#if defined(__has_include)
+#if __has_include(<sanitizer/common_interface_defs.h>)
+#include <sanitizer/common_interface_defs.h>
+#define VNQB_HAS_SANITIZER_CALLBACK 1
+#endif
+#endif
 
 #include "designer/DataSourceControl.h"
 #include "designer/QueryPages.h"
@@ -44,7 +52,20 @@ std::string WithoutBlanks(const std::string& Text) {
 
 std::string Describe(const std::exception& Error) { return std::string(typeid(Error).name()) + ": " + Error.what(); }
 
+// The session that is running, for a sanitizer that ends the process: it
+// prints the seed and the steps before the process dies, as a failed check does.
+const MonkeyTest* RunningSession = nullptr;
+
 }  // namespace
+
+// Called by the sanitizers on a fatal report; nothing may throw or allocate much here.
+void MonkeyTest::PrintStepsOfDyingSession() {
+    if (!RunningSession) return;
+    std::fprintf(stderr, "\nthe process ends in seed %u (VNQB_MONKEY_SEED=%u VNQB_MONKEY_STEPS=%zu) after:\n",
+                 RunningSession->Seed, RunningSession->Seed, RunningSession->StepCount);
+    for (size_t i = 0; i < RunningSession->Steps.size(); ++i)
+        std::fprintf(stderr, "  %zu. %s\n", i + 1, RunningSession->Steps[i].c_str());
+}
 
 void MonkeyTest::SetUp() {
     DatasourceWindowTest::SetUp();
@@ -59,6 +80,10 @@ void MonkeyTest::SetUp() {
         if (std::current_exception()) RecordReportedException(Message.c_str());
     });
     Application->SetModalHook([this](TCustomForm& Form) { PlayDialog(Form); });
+    RunningSession = this;
+#ifdef VNQB_HAS_SANITIZER_CALLBACK
+    __sanitizer_set_death_callback(&MonkeyTest::PrintStepsOfDyingSession);
+#endif
 
     Reloaded = TvnQueryBuilder::Create(Form);
     Reloaded->SetSyntaxProvider(TvnSQL92SyntaxProvider::Create(Form));
@@ -69,6 +94,7 @@ void MonkeyTest::TearDown() {
     if (TDragManager::Instance().Dragging()) TDragManager::Instance().EndDrag(false);
     if (TPopupMenu* menu = ShownPopupMenu()) menu->CloseUp();
     Application->OnException = nullptr;
+    RunningSession = nullptr;
     DatasourceWindowTest::TearDown();
 }
 
@@ -87,6 +113,7 @@ void MonkeyTest::RunSession(uint32_t SessionSeed, int StepCount) {
     Random.seed(SessionSeed);
     Steps.clear();
     for (int step = 0; step < StepCount; ++step) {
+        this->StepCount = static_cast<size_t>(step) + 1;
         Faults.clear();
         Reports.clear();
         SQLBefore = Builder->GetSQL();

@@ -85,11 +85,15 @@ protected:
     std::string BrokenInvariant();
     // The reported exceptions that were no message for the user.
     void RecordReportedException(const char* Channel);
+    // Prints the running session's seed and steps; called when a sanitizer ends the process.
+    static void PrintStepsOfDyingSession();
 
     std::mt19937 Random;
     uint32_t Seed = 0;
     std::vector<std::string> Steps;
     std::vector<std::string> Faults;
+    // Steps of the session begun so far (the count VNQB_MONKEY_STEPS repeats).
+    size_t StepCount = 0;
     // The control's SQL before the step, for steps that must not change it.
     std::string SQLBefore;
     bool StepMustKeepSQL = false;

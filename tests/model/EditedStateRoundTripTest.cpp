@@ -1,0 +1,62 @@
+// States a user makes by editing, not by loading, written and read back: the
+// text the model writes for them must load into the same text again. Loading
+// makes rows and links in its own order (the select list first, the split
+// links before the rest of an ON condition, one row per expression sorted on),
+// which editing need not keep.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "QueryModelFixture.h"
+#include "model/DatasourceGroup.h"
+#include "model/SelectItem.h"
+#include "model/SelectList.h"
+
+namespace {
+
+class EditedStateRoundTrip : public QueryModelTest {
+public:
+    // For the edits of the table of cases.
+    using QueryModelTest::Member;
+    TvnSelectItem* Row(int Index) { return Member(0)->SelectList->Items.at(static_cast<size_t>(Index)); }
+    TvnDatasourceBase* Source(int Index) { return Member(0)->FromClause->GetItems(Index); }
+};
+
+TEST_F(EditedStateRoundTrip, TheWrittenTextOfAnEditedQueryReadsBackTheSame) {
+    struct Case {
+        const char* Loaded;
+        std::function<void(EditedStateRoundTrip&)> Edit;
+        const char* Expected;  // what the model writes after the edit
+    };
+    const Case cases[] = {
+            // A filtering row made output stays where it is in the grid, after
+            // another filtering row; reading back puts it among the output rows.
+            {"SELECT a.x FROM a WHERE a.y = 1 AND a.z = 2", [](EditedStateRoundTrip& t) { t.Row(2)->SetSelect(true); },
+             "SELECT a.x, a.z FROM a WHERE a.z = 2 AND a.y = 1"},
+            {"SELECT a.x FROM a GROUP BY a.x, a.y, a.z",
+             [](EditedStateRoundTrip& t) { t.Row(2)->SetSelect(true); },
+             "SELECT a.x, a.z FROM a GROUP BY a.x, a.z, a.y"},
+            // A link drawn after the item already had a condition that is no link.
+            {"SELECT * FROM a JOIN b ON b.t = 1",
+             [](EditedStateRoundTrip& t) { t.Member(0)->AddLink(t.Source(0), "x", t.Source(1), "x"); },
+             "SELECT * FROM a INNER JOIN b ON a.x = b.x AND b.t = 1"},
+            // Two rows of one expression, sorted each its own way.
+            {"SELECT a.x AS p, a.x AS q FROM a",
+             [](EditedStateRoundTrip& t) {
+                 t.Row(0)->SetSortType(stAsc);
+                 t.Row(1)->SetSortType(stDesc);
+             },
+             "SELECT a.x AS p, a.x AS q FROM a ORDER BY a.x, a.x DESC"},
+    };
+    for (const Case& c : cases) {
+        Load(c.Loaded);
+        c.Edit(*this);
+        const std::string written = Generated();
+        EXPECT_EQ(written, Parsed(c.Expected)) << c.Loaded;
+        Load(written);
+        EXPECT_EQ(Generated(), written) << c.Loaded;
+    }
+}
+
+}  // namespace
