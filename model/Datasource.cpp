@@ -52,6 +52,8 @@ std::string TvnDatasource::GetAlias() const {
 void TvnDatasource::SetAlias(const std::string& Alias) {
     if (Alias == GetAlias()) return;
     if (!FromSource) throw Exception("Can't assign alias if astFromSource=nil!");
+    // SQL names every derived table: without its alias the text would not parse.
+    if (Alias.empty() && Is<TSQLFromQuery>(FromSource)) throw Exception("A subquery in FROM must have an alias");
     if (!FromSource->Alias) {
         auto* alias = TSQLAliasObjectAlias::Create(FromSource->SyntaxProvider);
         alias->Name = Alias;

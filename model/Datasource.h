@@ -39,7 +39,8 @@ public:
     // Once: the union member drops the links, rows and conditions that refer
     // to this datasource (it is about to go).
     void SendDestroyNotification();
-    // An empty alias removes it. Raises when the datasource has no node.
+    // An empty alias removes it. Raises when the datasource has no node, or
+    // for an empty alias of a derived table.
     void SetAlias(const std::string& Alias);
 
     // ---- the window (the code is in DatasourceWindow.cpp) ----------------------------

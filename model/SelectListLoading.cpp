@@ -187,7 +187,8 @@ void TvnSelectList::LoadOrderByListFromAST(TSQLOrderByClause* OrderByClause) {
             // each its own way read back as they were written.
             if (row->SortType != stNone)
                 for (TvnSelectItem* item : Items)
-                    if (item->SortType == stNone && item->ExpressionNode && item->IsEqualExpression(entry->Expression)) {
+                    if (item->SortType == stNone && item->ExpressionNode &&
+                        item->IsEqualExpression(entry->Expression)) {
                         row = item;
                         break;
                     }

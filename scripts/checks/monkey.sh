@@ -2,8 +2,9 @@
 # A random-user run of the monkey test program on the existing test build
 # (build/test): scripts/checks/monkey.sh STEPS runs four sessions of STEPS/4
 # steps each, from the seed VNQB_MONKEY_SEED (1 by default), and prints how
-# long they took. Without STEPS it does nothing: CI (scripts/run-tests.sh runs
-# every check without arguments) has no time for a long run.
+# long they took. Without STEPS it does nothing: the test suite already runs
+# four sessions of 500 steps (monkey_tests in CTest), and CI (scripts/run-tests.sh
+# runs every check without arguments) has no time for a long run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 if [ $# -eq 0 ]; then

@@ -34,8 +34,7 @@ TEST_F(EditedStateRoundTrip, TheWrittenTextOfAnEditedQueryReadsBackTheSame) {
             // another filtering row; reading back puts it among the output rows.
             {"SELECT a.x FROM a WHERE a.y = 1 AND a.z = 2", [](EditedStateRoundTrip& t) { t.Row(2)->SetSelect(true); },
              "SELECT a.x, a.z FROM a WHERE a.z = 2 AND a.y = 1"},
-            {"SELECT a.x FROM a GROUP BY a.x, a.y, a.z",
-             [](EditedStateRoundTrip& t) { t.Row(2)->SetSelect(true); },
+            {"SELECT a.x FROM a GROUP BY a.x, a.y, a.z", [](EditedStateRoundTrip& t) { t.Row(2)->SetSelect(true); },
              "SELECT a.x, a.z FROM a GROUP BY a.x, a.z, a.y"},
             // A link drawn after the item already had a condition that is no link.
             {"SELECT * FROM a JOIN b ON b.t = 1",

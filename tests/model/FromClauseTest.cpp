@@ -120,6 +120,11 @@ TEST_F(FromClauseTest, AliasesAndCaptions) {
     EXPECT_EQ(b->GetCaption(), "b");
     b->SetAlias("second");
     EXPECT_EQ(Print(clause), Written("SELECT * FROM a first, b second, (SELECT 1 FROM t) q"));
+    // A derived table keeps its alias: SQL needs one.
+    auto* q = static_cast<TvnDatasource*>(clause->GetItems(2));
+    EXPECT_THROW(q->SetAlias(""), Exception);
+    q->SetAlias("r");
+    EXPECT_EQ(Print(clause), Written("SELECT * FROM a first, b second, (SELECT 1 FROM t) r"));
 
     TvnDatasource* empty = TvnDatasource::Create(Root);
     EXPECT_THROW(empty->SetAlias("z"), Exception);
