@@ -1,11 +1,14 @@
 #include "model/Datasource.h"
 
+#include "ast/IdentifierQuoting.h"
 #include "ast/MetadataProvider.h"
 #include "ast/Statements.h"
+#include "model/DatasourceGroup.h"
 #include "model/DesignerControls.h"
 #include "model/QueryBuilder.h"
 #include "model/SubQuery.h"
 #include "model/UnionSubQuery.h"
+#include "platform/core/Strings.h"
 
 void TvnDatasource::Destroy() {
     SendDestroyNotification();
@@ -54,6 +57,17 @@ void TvnDatasource::SetAlias(const std::string& Alias) {
     if (!FromSource) throw Exception("Can't assign alias if astFromSource=nil!");
     // SQL names every derived table: without its alias the text would not parse.
     if (Alias.empty() && Is<TSQLFromQuery>(FromSource)) throw Exception("A subquery in FROM must have an alias");
+    // Two sources of one name in a SELECT make every name of either ambiguous.
+    TvnDatasourceGroup* from = ParentGroup;
+    while (from && from->ParentGroup) from = from->ParentGroup;
+    if (!Alias.empty() && from) {
+        const std::string wanted = AnsiUpperCase(BareName(Alias));
+        std::vector<TvnDatasourceBase*> sources;
+        from->GetItemsByType(sources, TvnDatasource::StaticClass(), true);
+        for (TvnDatasourceBase* source : sources)
+            if (source != this && AnsiUpperCase(BareName(static_cast<TvnDatasource*>(source)->GetCaption())) == wanted)
+                throw Exception(Format("The alias %s is already in use", Alias));
+    }
     if (!FromSource->Alias) {
         auto* alias = TSQLAliasObjectAlias::Create(FromSource->SyntaxProvider);
         alias->Name = Alias;

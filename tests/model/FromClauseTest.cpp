@@ -125,6 +125,10 @@ TEST_F(FromClauseTest, AliasesAndCaptions) {
     EXPECT_THROW(q->SetAlias(""), Exception);
     q->SetAlias("r");
     EXPECT_EQ(Print(clause), Written("SELECT * FROM a first, b second, (SELECT 1 FROM t) r"));
+    // Nor may two sources share a name.
+    EXPECT_THROW(b->SetAlias("FIRST"), Exception);
+    EXPECT_THROW(q->SetAlias("\"first\""), Exception);
+    EXPECT_EQ(b->GetCaption(), "second");
 
     TvnDatasource* empty = TvnDatasource::Create(Root);
     EXPECT_THROW(empty->SetAlias("z"), Exception);
