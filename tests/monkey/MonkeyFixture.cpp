@@ -62,7 +62,7 @@ const MonkeyTest* RunningSession = nullptr;
 void MonkeyTest::PrintStepsOfDyingSession() {
     if (!RunningSession) return;
     std::fprintf(stderr, "\nthe process ends in seed %u (VNQB_MONKEY_SEED=%u VNQB_MONKEY_STEPS=%zu) after:\n",
-                 RunningSession->Seed, RunningSession->Seed, RunningSession->StepCount);
+                 RunningSession->Seed, RunningSession->Seed, RunningSession->StepsBegun);
     for (size_t i = 0; i < RunningSession->Steps.size(); ++i)
         std::fprintf(stderr, "  %zu. %s\n", i + 1, RunningSession->Steps[i].c_str());
 }
@@ -113,7 +113,7 @@ void MonkeyTest::RunSession(uint32_t SessionSeed, int StepCount) {
     Random.seed(SessionSeed);
     Steps.clear();
     for (int step = 0; step < StepCount; ++step) {
-        this->StepCount = static_cast<size_t>(step) + 1;
+        StepsBegun = static_cast<size_t>(step) + 1;
         Faults.clear();
         Reports.clear();
         SQLBefore = Builder->GetSQL();

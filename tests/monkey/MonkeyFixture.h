@@ -93,7 +93,7 @@ protected:
     std::vector<std::string> Steps;
     std::vector<std::string> Faults;
     // Steps of the session begun so far (the count VNQB_MONKEY_STEPS repeats).
-    size_t StepCount = 0;
+    size_t StepsBegun = 0;
     // The control's SQL before the step, for steps that must not change it.
     std::string SQLBefore;
     bool StepMustKeepSQL = false;
