@@ -398,6 +398,14 @@ void TSQLFromObject::BuildExpression(TSQLBuilder* Builder, bool) {
     if (DatabaseObject) DatabaseObject->BuildFullName(Builder);
 }
 
+void TSQLFromObject::FixupObjects(TSQLFromSourceScope& Scope) {
+    TSQLFromSource::FixupObjects(Scope);
+    // The source's own table name names a table of the database, not another
+    // source of the same name (in "FROM a, a AS a1" the second a is no
+    // reference to the first, and must not point at it once the first goes).
+    if (DatabaseObject) DatabaseObject->ReferencedSource = nullptr;
+}
+
 void TSQLFromQuery::Assign(const TPersistent* Source) {
     TSQLFromSource::Assign(Source);
     if (const auto* source = dynamic_cast<const TSQLFromQuery*>(Source)) ColumnAliases = source->ColumnAliases;

@@ -288,6 +288,7 @@ class TSQLFromObject : public TSQLFromSource {
     VNAST_CHILDREN(&Self::DatabaseObject)
 
     void BuildExpression(TSQLBuilder* Builder, bool MultiLine) override;
+    void FixupObjects(TSQLFromSourceScope& Scope) override;
 };
 
 // A derived table.

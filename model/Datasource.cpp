@@ -1,6 +1,5 @@
 #include "model/Datasource.h"
 
-#include "ast/IdentifierQuoting.h"
 #include "ast/MetadataProvider.h"
 #include "ast/Statements.h"
 #include "model/DatasourceGroup.h"
@@ -60,14 +59,8 @@ void TvnDatasource::SetAlias(const std::string& Alias) {
     // Two sources of one name in a SELECT make every name of either ambiguous.
     TvnDatasourceGroup* from = ParentGroup;
     while (from && from->ParentGroup) from = from->ParentGroup;
-    if (!Alias.empty() && from) {
-        const std::string wanted = AnsiUpperCase(BareName(Alias));
-        std::vector<TvnDatasourceBase*> sources;
-        from->GetItemsByType(sources, TvnDatasource::StaticClass(), true);
-        for (TvnDatasourceBase* source : sources)
-            if (source != this && AnsiUpperCase(BareName(static_cast<TvnDatasource*>(source)->GetCaption())) == wanted)
-                throw Exception(Format("The alias %s is already in use", Alias));
-    }
+    if (!Alias.empty() && from && from->NamesDatasource(Alias, this))
+        throw Exception(Format("The alias %s is already in use", Alias));
     if (!FromSource->Alias) {
         auto* alias = TSQLAliasObjectAlias::Create(FromSource->SyntaxProvider);
         alias->Name = Alias;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ast/IdentifierQuoting.h"
 #include "ast/Statements.h"
 #include "ast/SyntaxProvider.h"
 #include "model/Datasource.h"
@@ -16,6 +17,15 @@ void TvnDatasourceGroup::GetItemsByType(std::vector<TvnDatasourceBase*>& List, c
                                         bool WithDescendants) {
     inherited::GetItemsByType(List, ItemClass, WithDescendants);
     for (TvnDatasourceBase* item : Items) item->GetItemsByType(List, ItemClass, true);
+}
+
+bool TvnDatasourceGroup::NamesDatasource(const std::string& Name, const TvnDatasourceBase* Except) {
+    const std::string wanted = AnsiUpperCase(BareName(Name));
+    std::vector<TvnDatasourceBase*> sources;
+    GetItemsByType(sources, TvnDatasource::StaticClass(), true);
+    return std::any_of(sources.begin(), sources.end(), [&](TvnDatasourceBase* Source) {
+        return Source != Except && AnsiUpperCase(BareName(static_cast<TvnDatasource*>(Source)->GetCaption())) == wanted;
+    });
 }
 
 void TvnDatasourceGroup::LoadFromAST(TSQLFromSource* Node) {

@@ -49,6 +49,10 @@ public:
     int IndexOf(TvnDatasourceBase* Item) const;
     // Whether Item is contained in a member that comes before Anchor.
     bool ContainsDatasourceBefore(TvnDatasourceBase* Item, TvnDatasourceBase* Anchor);
+    // Whether a datasource of this group at any depth, other than Except, goes
+    // by Name (its alias, or its table's name without one), quotes and letter
+    // case aside.
+    bool NamesDatasource(const std::string& Name, const TvnDatasourceBase* Except = nullptr);
     // Adds every table or view datasource, at any depth, that shows the same
     // database object as DatabaseObject.
     void FindTablesByDBName(TSQLDatabaseObject* DatabaseObject, std::vector<TvnDataSourceObject*>& List);

@@ -73,7 +73,8 @@ public:
     TvnDataSourceObject* AddObjectWithFK(const std::string& ObjectName, const std::string& Alias);
     TvnDataSourceObject* AddObjectWithFKAt(const std::string& ObjectName, TPoint Point, const std::string& Alias);
     // The first of Base, Base1, Base2, ... (Base1, Base2, ... when Numbered)
-    // that no datasource of the member has as its caption, ignoring case.
+    // that no datasource of the member goes by, quotes and case aside; a
+    // number goes after the bare name, and the result is quoted as needed.
     std::string UnusedSourceName(const std::string& Base, bool Numbered);
     // Menu handlers "Add Subquery" (an empty derived table named Query1, or
     // the first free QueryN) and

@@ -102,17 +102,14 @@ TvnDataSourceObject* TvnUnionSubQuery::AddObjectWithFKAt(const std::string& Obje
 }
 
 std::string TvnUnionSubQuery::UnusedSourceName(const std::string& Base, bool Numbered) {
-    std::vector<TvnDatasourceBase*> datasources;
-    if (FromClause) FromClause->GetItemsByType(datasources, TvnDatasource::StaticClass(), true);
-    auto used = [&](const std::string& Name) {
-        return std::any_of(datasources.begin(), datasources.end(), [&](TvnDatasourceBase* Datasource) {
-            return AnsiSameText(static_cast<TvnDatasource*>(Datasource)->GetCaption(), Name);
-        });
-    };
+    auto used = [&](const std::string& Name) { return FromClause && FromClause->NamesDatasource(Name); };
     if (!Numbered && !used(Base)) return Base;
+    // The number goes after the name itself, not after its quotes: "Orders" gives Orders1.
+    const std::string bare = BareName(Base);
+    const TastSyntaxProvider* provider = FromClause ? FromClause->TreeProvider() : nullptr;
     for (int number = 1;; ++number) {
-        const std::string name = Base + std::to_string(number);
-        if (!used(name)) return name;
+        const std::string name = bare + std::to_string(number);
+        if (!used(name)) return QuoteIdentifier(name, provider);
     }
 }
 

@@ -47,6 +47,10 @@ TEST_F(EditedStateRoundTrip, TheWrittenTextOfAnEditedQueryReadsBackTheSame) {
                  t.Row(1)->SetSortType(stDesc);
              },
              "SELECT a.x AS p, a.x AS q FROM a ORDER BY a.x, a.x DESC"},
+            // The table name of a source is no reference to another source of
+            // that name: removing the first keeps the second whole.
+            {"SELECT a1.* FROM a, a AS a1", [](EditedStateRoundTrip& t) { t.Source(0)->Free(); },
+             "SELECT a1.* FROM a AS a1"},
     };
     for (const Case& c : cases) {
         Load(c.Loaded);

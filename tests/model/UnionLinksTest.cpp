@@ -52,6 +52,18 @@ TEST_F(QueryModelTest, ATableAddedAgainGetsTheFirstFreeAlias) {
     EXPECT_EQ(Generated(), text);
 }
 
+// A quoted table name is numbered by its name, not by its quotes.
+TEST_F(QueryModelTest, ASecondQuotedTableIsNumberedByItsBareName) {
+    TvnUnionSubQuery* member = Member(0);
+    member->AddObject("\"Ausgabe\"", "");
+    TvnDataSourceObject* second = member->AddObject("\"Ausgabe\"", "");
+    EXPECT_EQ(second->GetCaption(), "Ausgabe1");
+    const std::string text = Generated();
+    EXPECT_EQ(text, "SELECT FROM \"Ausgabe\",  \"Ausgabe\" Ausgabe1");
+    Load(text);
+    EXPECT_EQ(Generated(), text);
+}
+
 TEST_F(QueryModelTest, AddingTablesWithoutASyntaxProviderDoesNothing) {
     Builder->SetSyntaxProvider(nullptr);
     EXPECT_EQ(Member(0)->AddObject("orders", ""), nullptr);

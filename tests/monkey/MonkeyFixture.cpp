@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <typeinfo>
 
@@ -110,6 +111,7 @@ void MonkeyTest::RecordReportedException(const char* Message) {
 
 void MonkeyTest::RunSession(uint32_t SessionSeed, int StepCount) {
     Seed = SessionSeed;
+    TraceSteps = std::getenv("VNQB_MONKEY_TRACE") != nullptr;
     Random.seed(SessionSeed);
     Steps.clear();
     for (int step = 0; step < StepCount; ++step) {
@@ -124,6 +126,7 @@ void MonkeyTest::RunSession(uint32_t SessionSeed, int StepCount) {
             Faults.push_back("escaped " + Describe(error));
         }
         const std::string broken = BrokenInvariant();
+        if (TraceSteps) std::fprintf(stderr, "step %d: %s\n  SQL: %s\n", step + 1, Steps.empty() ? "" : Steps.back().c_str(), Builder->GetSQL().c_str());
         if (broken.empty()) continue;
         std::string log;
         for (size_t i = 0; i < Steps.size(); ++i) log += "  " + std::to_string(i + 1) + ". " + Steps[i] + "\n";

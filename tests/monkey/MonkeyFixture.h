@@ -94,6 +94,8 @@ protected:
     std::vector<std::string> Faults;
     // Steps of the session begun so far (the count VNQB_MONKEY_STEPS repeats).
     size_t StepsBegun = 0;
+    // VNQB_MONKEY_TRACE set: every step and the SQL after it go to stderr.
+    bool TraceSteps = false;
     // The control's SQL before the step, for steps that must not change it.
     std::string SQLBefore;
     bool StepMustKeepSQL = false;

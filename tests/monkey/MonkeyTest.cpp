@@ -3,6 +3,7 @@
 // session (the others take the next seeds); a failure prints both, with the
 // steps that led to it, so that one session can be run again alone:
 //   VNQB_MONKEY_SEED=17 VNQB_MONKEY_STEPS=230 monkey_tests --gtest_filter='*/0'
+// With VNQB_MONKEY_TRACE set, each step and the SQL after it are printed.
 #include <cstdlib>
 #include <string>
 
