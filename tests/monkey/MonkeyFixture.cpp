@@ -126,7 +126,9 @@ void MonkeyTest::RunSession(uint32_t SessionSeed, int StepCount) {
             Faults.push_back("escaped " + Describe(error));
         }
         const std::string broken = BrokenInvariant();
-        if (TraceSteps) std::fprintf(stderr, "step %d: %s\n  SQL: %s\n", step + 1, Steps.empty() ? "" : Steps.back().c_str(), Builder->GetSQL().c_str());
+        if (TraceSteps)
+            std::fprintf(stderr, "step %d: %s\n  SQL: %s\n", step + 1, Steps.empty() ? "" : Steps.back().c_str(),
+                         Builder->GetSQL().c_str());
         if (broken.empty()) continue;
         std::string log;
         for (size_t i = 0; i < Steps.size(); ++i) log += "  " + std::to_string(i + 1) + ". " + Steps[i] + "\n";
