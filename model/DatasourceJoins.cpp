@@ -90,6 +90,16 @@ bool RefersTo(TSQLExpressionItem* Expression, TvnDatasourceBase* Datasource) {
     return false;
 }
 
+// Whether Item goes when Removed goes: it is Removed, or brackets around
+// nothing else (brackets a removal empties are freed with it).
+bool GoesWith(TvnDatasourceBase* Item, TvnQueryBuilderControlOwner* Removed) {
+    if (Item == Removed) return true;
+    auto* group = dynamic_cast<TvnDatasourceGroup*>(Item);
+    return group && !Is<TvnFromClause>(group) &&
+           std::all_of(group->Items.begin(), group->Items.end(),
+                       [&](TvnDatasourceBase* Member) { return GoesWith(Member, Removed); });
+}
+
 // The member of Item's group nearest before Item that stays when Removed goes.
 TvnDatasourceBase* ItemBeforeAfterRemoval(TvnDatasourceBase* Item, TvnQueryBuilderControlOwner* Removed) {
     TvnDatasourceGroup* group = Item->ParentGroup;
@@ -97,10 +107,7 @@ TvnDatasourceBase* ItemBeforeAfterRemoval(TvnDatasourceBase* Item, TvnQueryBuild
     auto it = std::find(group->Items.begin(), group->Items.end(), Item);
     while (it != group->Items.begin()) {
         TvnDatasourceBase* candidate = *--it;
-        if (candidate == Removed) continue;
-        auto* candidateGroup = dynamic_cast<TvnDatasourceGroup*>(candidate);
-        if (candidateGroup && candidateGroup->GetCount() == 1 && candidateGroup->GetItems(0) == Removed) continue;
-        return candidate;
+        if (!GoesWith(candidate, Removed)) return candidate;
     }
     return nullptr;
 }
@@ -175,7 +182,8 @@ bool TvnDatasourceBase::NotifyDatasourceDestroyingInternal(TvnQueryBuilderContro
     for (int i = GetJoinsCount() - 1; removed && i >= 0; --i) {
         if (i >= GetJoinsCount()) continue;
         TvnLink* link = Joins[static_cast<std::size_t>(i)];
-        if (link->LeftDatasource != removed && link->RightDatasource != removed) {
+        // An end in brackets the removal empties goes as well.
+        if (!GoesWith(link->LeftDatasource, removed) && !GoesWith(link->RightDatasource, removed)) {
             // A condition between whole items may name a source inside one of
             // them (a member of a bracketed join): it cannot outlive that source.
             if (link->LinkExpression && RefersTo(link->LinkExpression, removed)) link->Free();
@@ -184,8 +192,8 @@ bool TvnDatasourceBase::NotifyDatasourceDestroyingInternal(TvnQueryBuilderContro
         const bool wholeItems = link->LeftField.empty() && link->RightField.empty();
         // A condition between whole items that does not name the removed
         // datasource still restricts the rows.
-        const bool conditionStays =
-                wholeItems && removed != this && link->LinkExpression && !RefersTo(link->LinkExpression, removed);
+        const bool conditionStays = wholeItems && !GoesWith(this, removed) && link->LinkExpression &&
+                                    !RefersTo(link->LinkExpression, removed);
         TvnDatasourceBase* before =
                 conditionStays && link->RightDatasource == this ? ItemBeforeAfterRemoval(this, removed) : nullptr;
         if (before) {

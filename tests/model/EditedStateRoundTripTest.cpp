@@ -51,6 +51,17 @@ TEST_F(EditedStateRoundTrip, TheWrittenTextOfAnEditedQueryReadsBackTheSame) {
             // that name: removing the first keeps the second whole.
             {"SELECT a1.* FROM a, a AS a1", [](EditedStateRoundTrip& t) { t.Source(0)->Free(); },
              "SELECT a1.* FROM a AS a1"},
+            // The brackets emptied by removing their last table go, and the
+            // condition of the item joined to them moves to WHERE: the first
+            // item of a join has no ON.
+            {"SELECT * FROM ((a t3 INNER JOIN a t2 ON t3.n = t3.i) INNER JOIN a t1 ON t1.n = t1.i)",
+             [](EditedStateRoundTrip& t) {
+                 auto* inner =
+                         static_cast<TvnDatasourceGroup*>(static_cast<TvnDatasourceGroup*>(t.Source(0))->GetItems(0));
+                 inner->GetItems(1)->Free();
+                 inner->GetItems(0)->Free();
+             },
+             "SELECT * FROM (a t1) WHERE t1.n = t1.i"},
     };
     for (const Case& c : cases) {
         Load(c.Loaded);

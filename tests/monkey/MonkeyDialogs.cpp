@@ -28,6 +28,9 @@ void MonkeyTest::PlayDialog(TCustomForm& Form) {
         DialogPasses.erase(&Form);
         return;
     }
+    // A cell edit left open in the grid is committed when the dialog takes
+    // the focus: what a cancelled dialog must keep is the SQL it opened on.
+    SQLBefore = Builder->GetSQL();
     if (auto* add = dynamic_cast<TvnAddObjectForm*>(&Form)) {
         if (Chance(3)) add->cbAddFK->SetChecked(!add->cbAddFK->Checked());
         const int additions = Below(4);
