@@ -18,6 +18,7 @@ class TSQLOrderByItem;
 class TSQLSelectItem;
 class TStrings;
 class TvnDatasource;
+class TvnBaseSyntaxProvider;
 class TvnSelectList;
 
 enum TvnQueryBuilderItemSortType { stNone, stAsc, stDesc };
@@ -138,6 +139,9 @@ private:
     // A criteria cell's text as a new left-open condition; raises with the
     // parser's message when it is no condition.
     TSQLExpressionItem* ParseCriterion(const std::string& Text);
+    // Raises when Condition (left-open) with the row's expression put back
+    // does not read as a condition of the dialect.
+    void CheckCriterionApplies(TSQLExpressionItem* Condition, TvnBaseSyntaxProvider* Component);
     // Binds the names of Node to the FROM sources visible in the union member.
     void BindNames(TastNode* Node);
     void RefreshFields(TastNode* Node);

@@ -17,25 +17,53 @@ std::string TvnSelectItem::GetCondition(int Index) {
 
 TSQLExpressionItem* TvnSelectItem::ParseCriterion(const std::string& Text) {
     TSQLExpressionItem* expression = GetExpressionItem();
-    int number = 0;
-    if (TryStrToInt(Text, number)) {
-        auto* condition = TSQLExpressionOperatorBinary::Create(expression->SyntaxProvider, nullptr, "=");
-        condition->RightExpression = TSQLExpressionConstant::Create(expression->SyntaxProvider, Variant(number));
-        return condition;
-    }
     TvnBaseSyntaxProvider* component = QueryBuilder ? QueryBuilder->SyntaxProvider() : nullptr;
     if (!component) throw Exception("No syntax provider specified!");
-    TStringList errors;
-    TSQLExpressionItem* condition = SimplifyLogicalExpression(component->ParseLogicalExpression(Text, &errors, false));
-    if (!condition) throw Exception(errors.Count() > 0 ? errors.Get(0) : std::string("Bad logical expression"));
+    TSQLExpressionItem* condition = nullptr;
+    int number = 0;
+    if (TryStrToInt(Text, number)) {
+        condition = TSQLExpressionOperatorBinary::Create(expression->SyntaxProvider, nullptr, "=");
+        static_cast<TSQLExpressionOperatorBinary*>(condition)->RightExpression =
+                TSQLExpressionConstant::Create(expression->SyntaxProvider, Variant(number));
+    } else {
+        TStringList errors;
+        condition = SimplifyLogicalExpression(component->ParseLogicalExpression(Text, &errors, false));
+        if (!condition) throw Exception(errors.Count() > 0 ? errors.Get(0) : std::string("Bad logical expression"));
+    }
     try {
         BindNames(condition);
         condition->RemoveLExpression(expression);
+        CheckCriterionApplies(condition, component);
     } catch (...) {
         FreeNode(condition);
         throw;
     }
     return condition;
+}
+
+// Not every condition can take every expression as its left operand: an
+// EXISTS row is a condition itself ("EXISTS (...) = 1" is no SQL). The
+// condition with the row's expression put back must read as a condition, or
+// the written SQL would not load again.
+void TvnSelectItem::CheckCriterionApplies(TSQLExpressionItem* Condition, TvnBaseSyntaxProvider* Component) {
+    TSQLExpressionItem* whole = Condition->Clone();
+    std::string text;
+    try {
+        whole->RestoreLExpression(GetExpressionItem());
+        text = whole->GetSimpleSQL();
+    } catch (...) {
+        FreeNode(whole);
+        throw;
+    }
+    FreeNode(whole);
+    TStringList errors;
+    TSQLExpressionItem* reread = Component->ParseLogicalExpression(text, &errors, true);
+    if (reread) {
+        FreeNode(reread);
+        return;
+    }
+    throw Exception(
+            Format("The criterion cannot be applied to %s: %s would not be a valid condition", GetExpression(), text));
 }
 
 void TvnSelectItem::SetCondition(int Index, const std::string& Text) {

@@ -247,10 +247,14 @@ TSQLExpressionItem* TvnSelectList::GetConditionTree(TvnQueryBuilderGroupByTypes 
         for (TSQLExpressionItem* alternative : alternatives) FreeNode(alternative);
         throw;
     }
+    // Written in the shape loading reads it back in: loading drops brackets
+    // around the whole condition and around an AND that is one alternative
+    // (they group nothing), so they are not written either.
     if (alternatives.empty()) return nullptr;
-    if (alternatives.size() == 1) return alternatives.front();
+    if (alternatives.size() == 1) return PrepareUnbracketedForLoading(alternatives.front(), true);
     auto* disjunction = TSQLExpressionOr::Create(provider);
-    for (TSQLExpressionItem* alternative : alternatives) disjunction->Add(alternative);
+    for (TSQLExpressionItem* alternative : alternatives)
+        if (TSQLExpressionItem* prepared = PrepareUnbracketedForLoading(alternative, false)) disjunction->Add(prepared);
     return disjunction;
 }
 

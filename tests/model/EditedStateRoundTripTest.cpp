@@ -62,6 +62,16 @@ TEST_F(EditedStateRoundTrip, TheWrittenTextOfAnEditedQueryReadsBackTheSame) {
                  inner->GetItems(0)->Free();
              },
              "SELECT * FROM (a t1) WHERE t1.n = t1.i"},
+            // Brackets typed around a whole criterion group nothing in WHERE;
+            // loading drops them, so they are not written.
+            {"SELECT a.x FROM a", [](EditedStateRoundTrip& t) { t.Row(0)->SetCondition(0, "(> 1 OR < 0)"); },
+             "SELECT a.x FROM a WHERE a.x > 1 OR a.x < 0"},
+            {"SELECT a.x, a.y FROM a",
+             [](EditedStateRoundTrip& t) {
+                 t.Row(0)->SetCondition(0, "(> 1 AND < 9)");
+                 t.Row(1)->SetCondition(1, "= 0");
+             },
+             "SELECT a.x, a.y FROM a WHERE a.x > 1 AND a.x < 9 OR a.y = 0"},
     };
     for (const Case& c : cases) {
         Load(c.Loaded);

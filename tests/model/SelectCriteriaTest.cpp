@@ -67,6 +67,39 @@ TEST_F(SelectListTest, ACriteriaTypoLeavesTheCellAsItIs) {
     EXPECT_FALSE(item->GetIsUpdating());
 }
 
+// A criterion is kept only when the row's expression can be its left
+// operand: an EXISTS row is a condition of its own. Written out, such a
+// criterion would be SQL that does not load again.
+TEST_F(SelectListTest, ACriterionTheRowsExpressionCannotTakeIsRefused) {
+    struct Case {
+        const char* Expression;
+        const char* Criterion;
+        bool Accepted;
+    };
+    const Case cases[] = {
+            {"EXISTS (SELECT 1 FROM t)", "= 1", false},       {"EXISTS (SELECT 1 FROM t)", "1", false},
+            {"EXISTS (SELECT 1 FROM t)", "IN (1, 2)", false}, {"EXISTS (SELECT 1 FROM t)", "IS NULL", false},
+            {"(SELECT MAX(t.x) FROM t)", "IN (1, 2)", true},  {"(SELECT MAX(t.x) FROM t)", "BETWEEN 1 AND 2", true},
+            {"(SELECT MAX(t.x) FROM t)", "> 1", true},        {"qty", "IN (1, 2)", true},
+    };
+    for (const Case& c : cases) {
+        TvnSelectItem* item = Row(c.Expression);
+        const std::string where = Where();
+        const int notices = Root->Notices;
+        try {
+            item->SetCondition(0, c.Criterion);
+            EXPECT_TRUE(c.Accepted) << c.Expression << " " << c.Criterion << " was accepted: " << Where();
+        } catch (const Exception& error) {
+            EXPECT_FALSE(c.Accepted) << c.Expression << " " << c.Criterion << " was refused: " << error.Message();
+            EXPECT_NE(error.Message().find("cannot be applied"), std::string::npos) << error.Message();
+            EXPECT_EQ(item->GetConditionsCount(), 0);
+            EXPECT_EQ(Where(), where);
+            EXPECT_EQ(Root->Notices, notices);
+        }
+        item->Free();
+    }
+}
+
 TEST_F(SelectListTest, CellsAreJoinedByAndInAColumnAndByOrAcrossColumns) {
     TvnSelectItem* price = Row("price");
     TvnSelectItem* qty = Row("qty");
