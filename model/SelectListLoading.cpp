@@ -10,6 +10,9 @@
 namespace {
 
 const TvnQueryBuilderGroupByTypes WhereRowKinds{gtExpression, gtWhere};
+// An aggregate row cannot also be a GROUP BY entry: an aggregate grouped on
+// (no database takes it, but the text says it) gets a row of its own.
+const TvnQueryBuilderGroupByTypes GroupByRowKinds{gtExpression, gtGroupBy, gtHaving};
 const TvnQueryBuilderGroupByTypes HavingRowKinds{gtExpression, gtGroupBy, gtHaving, gtAggregateStar, gtAggregate};
 const TvnQueryBuilderGroupByTypes HavingKinds{gtGroupBy, gtHaving, gtAggregateStar, gtAggregate};
 const TvnQueryBuilderGroupByTypes EveryKind{gtExpression, gtGroupBy, gtHaving, gtWhere, gtAggregateStar, gtAggregate};
@@ -100,8 +103,8 @@ TvnSelectItem* TvnSelectList::FindOrAddSelectItem(TSQLExpressionItem* Expression
     // until the user says so, also when it reuses an emptied output row.
     row->Select = false;
     row->LoadFromAST(Expression);
-    if (row->GroupByType == gtExpression ||
-        (NewKind == gtWhere && (row->GroupByType == gtAggregate || row->GroupByType == gtAggregateStar)))
+    if (row->GroupByType == gtExpression || ((NewKind == gtWhere || NewKind == gtGroupBy) &&
+                                             (row->GroupByType == gtAggregate || row->GroupByType == gtAggregateStar)))
         row->GroupByType = NewKind;
     if (RowsByTextFilled) IndexRow(row);
     return row;
@@ -167,7 +170,7 @@ void TvnSelectList::LoadGroupByListFromAST(TSQLGroupByList* GroupByList) {
         GroupByNode = GroupByList;
         for (int i = 0; i < GroupByList->GetCount(); ++i)
             if (TSQLExpressionItem* expression = GroupByList->GetItems(i))
-                FindOrAddSelectItem(expression, HavingRowKinds, gtGroupBy);
+                FindOrAddSelectItem(expression, GroupByRowKinds, gtGroupBy);
         // The rows hold their own copies.
         GroupByList->Clear();
         NotifySQLUpdated();

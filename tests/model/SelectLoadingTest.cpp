@@ -116,6 +116,14 @@ TEST_F(SelectListTest, GroupByMarksOutputColumnsOrAddsRows) {
     EXPECT_EQ(SelectListText(), "a, COUNT(*)");
 }
 
+// No database groups on an aggregate, but the text says so: the entry gets a
+// row of its own instead of vanishing into the output row of that aggregate.
+TEST_F(SelectListTest, AnAggregateInGroupByKeepsItsEntry) {
+    LoadSelect("SELECT COUNT(*), SUM(a) FROM t GROUP BY COUNT(*), SUM(a)");
+    EXPECT_EQ(Rows(List), (Texts{"*|out|Count", "a|out|Sum", "COUNT(*)|-|GroupBy", "SUM(a)|-|GroupBy"}));
+    EXPECT_EQ(GroupBy(), "GROUP BY COUNT(*), SUM(a)");
+}
+
 TEST_F(SelectListTest, ARowWithWhereCriteriaIsNotAGroupByRow) {
     LoadSelect("SELECT a FROM t WHERE a > 0 GROUP BY a");
     EXPECT_EQ(Rows(List), (Texts{"a|out|Where|>0", "a|-|GroupBy"}));
