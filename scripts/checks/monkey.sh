@@ -4,7 +4,8 @@
 # steps each, from the seed VNQB_MONKEY_SEED (1 by default), and prints how
 # long they took. Without STEPS it does nothing: the test suite already runs
 # four sessions of 500 steps (monkey_tests in CTest), and CI (scripts/run-tests.sh
-# runs every check without arguments) has no time for a long run.
+# runs every check without arguments) has no time for a long run. With
+# VNQB_MONKEY_TRACE set, every step and the SQL after it are printed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 if [ $# -eq 0 ]; then
