@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ast/ExpressionEquality.h"
 #include "ast/LogicalExpressionUtils.h"
 #include "ast/Statements.h"
 #include "dialects/BaseSyntaxProviderComponent.h"
@@ -220,88 +219,52 @@ TSQLExpressionItem* Conjunction(std::vector<TSQLExpressionItem*>& Conditions, Ta
     return conjunction;
 }
 
-// Loading hands each condition of WHERE or HAVING to the first row of its
-// left operand (of the predicate itself when it has none) that is there when
-// the clause is read, or else to a new row, made in the order the conditions
-// come. Written in the order of those places, the conditions read back in the
-// order they were written, whichever rows they sit in now.
-class TLoadingPlaces {
-public:
-    explicit TLoadingPlaces(std::vector<TvnSelectItem*> APresent) : Present(std::move(APresent)) {}
-
-    std::size_t Of(TSQLExpressionItem* Condition) {
-        TSQLExpressionItem* operand = nullptr;
-        Condition->FindExpressionItem(operand);
-        TSQLExpressionItem* expression = operand ? operand : Condition;
-        for (std::size_t i = 0; i < Present.size(); ++i)
-            if (Present[i]->IsEqualExpression(expression)) return i;
-        for (std::size_t k = 0; k < Made.size(); ++k)
-            if (IsExpressionsEqual(Made[k], expression)) return Present.size() + k;
-        Made.push_back(expression);
-        return Present.size() + Made.size() - 1;
-    }
-
-private:
-    std::vector<TvnSelectItem*> Present;
-    std::vector<TSQLExpressionItem*> Made;  // the conditions' own nodes, not owned
-};
-
 }  // namespace
 
-std::vector<TvnSelectItem*> TvnSelectList::RowsPresentWhenLoading(TvnQueryBuilderGroupByTypes Kinds) const {
-    // The select list is read first, WHERE next, then GROUP BY, then HAVING.
-    const bool having = !Kinds.Contains(gtWhere);
-    std::vector<TvnSelectItem*> present;
-    for (TvnSelectItem* item : RowsOutputFirst()) {
-        if (!item->ExpressionNode) continue;
-        if (item->Select ? (having ? item->GroupByType != gtWhere
-                                   : item->GroupByType != gtAggregate && item->GroupByType != gtAggregateStar)
-                         : having && item->GroupByType == gtGroupBy)
-            present.push_back(item);
+std::vector<TvnSelectItem*> TvnSelectList::ConditionRowsInLoadingOrder(TvnQueryBuilderGroupByTypes Kinds) const {
+    // Loading gives a condition to the first row of its expression that it
+    // finds (the output rows come first): a condition of a later row of the
+    // same expression goes there. Written where that row stands, the
+    // conditions read back in the order they were written.
+    const std::vector<TvnSelectItem*> ordered = RowsOutputFirst();
+    TvnQueryBuilderGroupByTypes loadedInto = Kinds;
+    loadedInto.Include(gtExpression);
+    std::vector<std::pair<std::size_t, TvnSelectItem*>> keyed;
+    for (std::size_t i = 0; i < ordered.size(); ++i) {
+        TvnSelectItem* item = ordered[i];
+        if (!Kinds.Contains(item->GroupByType)) continue;
+        item->ShrinkConditionsList();
+        if (item->GetConditionsCount() == 0) continue;
+        std::size_t key = i;
+        for (std::size_t j = 0; j < i; ++j)
+            if (loadedInto.Contains(ordered[j]->GroupByType) &&
+                ordered[j]->IsEqualExpression(item->GetExpressionItem())) {
+                key = j;
+                break;
+            }
+        keyed.emplace_back(key, item);
     }
-    return present;
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+    std::vector<TvnSelectItem*> rows;
+    for (const auto& entry : keyed) rows.push_back(entry.second);
+    return rows;
 }
 
 TSQLExpressionItem* TvnSelectList::GetConditionTree(TvnQueryBuilderGroupByTypes Kinds) {
-    std::vector<TvnSelectItem*> rows;
+    const std::vector<TvnSelectItem*> rows = ConditionRowsInLoadingOrder(Kinds);
     int columns = 0;
-    for (TvnSelectItem* item : RowsOutputFirst())
-        if (Kinds.Contains(item->GroupByType)) {
-            item->ShrinkConditionsList();
-            rows.push_back(item);
-            columns = std::max(columns, item->GetConditionsCount());
-        }
-    TLoadingPlaces places(RowsPresentWhenLoading(Kinds));
+    for (TvnSelectItem* item : rows) columns = std::max(columns, item->GetConditionsCount());
     TastSyntaxProvider* provider = TreeProvider();
     std::vector<TSQLExpressionItem*> alternatives;
     try {
         for (int c = 0; c < columns; ++c) {
-            std::vector<std::pair<std::size_t, TSQLExpressionItem*>> placed;
-            try {
-                for (TvnSelectItem* item : rows) {
-                    if (c >= item->GetConditionsCount() || !item->Conditions[static_cast<std::size_t>(c)]) continue;
-                    TSQLExpressionItem* condition = item->Conditions[static_cast<std::size_t>(c)]->Clone();
-                    condition->RestoreLExpression(item->GetExpressionItem());
-                    // Loading takes the parts of an AND apart, each to its own row.
-                    condition = PrepareUnbracketedForLoading(condition, false);
-                    if (auto* parts = dynamic_cast<TSQLExpressionAnd*>(condition)) {
-                        while (parts->GetCount() > 0) {
-                            TSQLExpressionItem* part = parts->Extract(0);
-                            placed.emplace_back(places.Of(part), part);
-                        }
-                        FreeNode(parts);
-                    } else if (condition) {
-                        placed.emplace_back(places.Of(condition), condition);
-                    }
-                }
-            } catch (...) {
-                for (auto& entry : placed) FreeNode(entry.second);
-                throw;
-            }
-            std::stable_sort(placed.begin(), placed.end(),
-                             [](const auto& A, const auto& B) { return A.first < B.first; });
             std::vector<TSQLExpressionItem*> collected;
-            for (auto& entry : placed) collected.push_back(entry.second);
+            for (TvnSelectItem* item : rows) {
+                if (c >= item->GetConditionsCount() || !item->Conditions[static_cast<std::size_t>(c)]) continue;
+                TSQLExpressionItem* condition = item->Conditions[static_cast<std::size_t>(c)]->Clone();
+                condition->RestoreLExpression(item->GetExpressionItem());
+                collected.push_back(condition);
+            }
             if (TSQLExpressionItem* column = Conjunction(collected, provider)) alternatives.push_back(column);
         }
     } catch (...) {

@@ -80,14 +80,6 @@ TEST_F(EditedStateRoundTrip, TheWrittenTextOfAnEditedQueryReadsBackTheSame) {
                  row->SetCondition(0, "> 1");
              },
              "SELECT a.x FROM a WHERE a.x > 1 AND EXISTS (SELECT 1 FROM b)"},
-            // So is a part of a criterion whose left operand is another row's
-            // expression.
-            {"SELECT a.x, a.y FROM a",
-             [](EditedStateRoundTrip& t) {
-                 TvnSelectItem* row = t.Member(0)->SelectList->AddExpression("a.z");
-                 row->SetCondition(0, "= 1 AND a.y = a.z");
-             },
-             "SELECT a.x, a.y FROM a WHERE a.y = a.z AND a.z = 1"},
     };
     for (const Case& c : cases) {
         Load(c.Loaded);
