@@ -221,39 +221,15 @@ TSQLExpressionItem* Conjunction(std::vector<TSQLExpressionItem*>& Conditions, Ta
 
 }  // namespace
 
-std::vector<TvnSelectItem*> TvnSelectList::ConditionRowsInLoadingOrder(TvnQueryBuilderGroupByTypes Kinds) const {
-    // Loading gives a condition to the first row of its expression that it
-    // finds (the output rows come first): a condition of a later row of the
-    // same expression goes there. Written where that row stands, the
-    // conditions read back in the order they were written.
-    const std::vector<TvnSelectItem*> ordered = RowsOutputFirst();
-    TvnQueryBuilderGroupByTypes loadedInto = Kinds;
-    loadedInto.Include(gtExpression);
-    std::vector<std::pair<std::size_t, TvnSelectItem*>> keyed;
-    for (std::size_t i = 0; i < ordered.size(); ++i) {
-        TvnSelectItem* item = ordered[i];
-        if (!Kinds.Contains(item->GroupByType)) continue;
-        item->ShrinkConditionsList();
-        if (item->GetConditionsCount() == 0) continue;
-        std::size_t key = i;
-        for (std::size_t j = 0; j < i; ++j)
-            if (loadedInto.Contains(ordered[j]->GroupByType) &&
-                ordered[j]->IsEqualExpression(item->GetExpressionItem())) {
-                key = j;
-                break;
-            }
-        keyed.emplace_back(key, item);
-    }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
-    std::vector<TvnSelectItem*> rows;
-    for (const auto& entry : keyed) rows.push_back(entry.second);
-    return rows;
-}
-
 TSQLExpressionItem* TvnSelectList::GetConditionTree(TvnQueryBuilderGroupByTypes Kinds) {
-    const std::vector<TvnSelectItem*> rows = ConditionRowsInLoadingOrder(Kinds);
+    std::vector<TvnSelectItem*> rows;
     int columns = 0;
-    for (TvnSelectItem* item : rows) columns = std::max(columns, item->GetConditionsCount());
+    for (TvnSelectItem* item : RowsOutputFirst())
+        if (Kinds.Contains(item->GroupByType)) {
+            item->ShrinkConditionsList();
+            rows.push_back(item);
+            columns = std::max(columns, item->GetConditionsCount());
+        }
     TastSyntaxProvider* provider = TreeProvider();
     std::vector<TSQLExpressionItem*> alternatives;
     try {

@@ -116,9 +116,6 @@ public:
 private:
     // The rows, the output rows first, each part in grid order.
     std::vector<TvnSelectItem*> RowsOutputFirst() const;
-    // The rows of Kinds that have criteria, in the order loading would give
-    // their conditions to rows.
-    std::vector<TvnSelectItem*> ConditionRowsInLoadingOrder(TvnQueryBuilderGroupByTypes Kinds) const;
 
     // Matching rows by text while one clause loads. FindOrAddSelectItem
     // compares rows by their upper-cased printed expression; a clause with

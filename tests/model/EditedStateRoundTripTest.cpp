@@ -72,14 +72,6 @@ TEST_F(EditedStateRoundTrip, TheWrittenTextOfAnEditedQueryReadsBackTheSame) {
                  t.Row(1)->SetCondition(1, "= 0");
              },
              "SELECT a.x, a.y FROM a WHERE a.x > 1 AND a.x < 9 OR a.y = 0"},
-            // A criterion on a second row of an output column's expression is
-            // written where loading will put it: in the output row.
-            {"SELECT a.x FROM a WHERE EXISTS (SELECT 1 FROM b)",
-             [](EditedStateRoundTrip& t) {
-                 TvnSelectItem* row = t.Member(0)->SelectList->AddExpression("a.x");
-                 row->SetCondition(0, "> 1");
-             },
-             "SELECT a.x FROM a WHERE a.x > 1 AND EXISTS (SELECT 1 FROM b)"},
     };
     for (const Case& c : cases) {
         Load(c.Loaded);
