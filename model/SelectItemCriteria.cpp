@@ -22,9 +22,9 @@ TSQLExpressionItem* TvnSelectItem::ParseCriterion(const std::string& Text) {
     TSQLExpressionItem* condition = nullptr;
     int number = 0;
     if (TryStrToInt(Text, number)) {
-        condition = TSQLExpressionOperatorBinary::Create(expression->SyntaxProvider, nullptr, "=");
-        static_cast<TSQLExpressionOperatorBinary*>(condition)->RightExpression =
-                TSQLExpressionConstant::Create(expression->SyntaxProvider, Variant(number));
+        auto* equals = TSQLExpressionOperatorBinary::Create(expression->SyntaxProvider, nullptr, "=");
+        equals->RightExpression = TSQLExpressionConstant::Create(expression->SyntaxProvider, Variant(number));
+        condition = equals;
     } else {
         TStringList errors;
         condition = SimplifyLogicalExpression(component->ParseLogicalExpression(Text, &errors, false));
