@@ -105,6 +105,9 @@ public:
     void CheckItemProperties();
     void CalcColumnAndDatasource();
     TvnQueryBuilderGroupByType CalcGroupByType();
+    // The kind a row with Expression is of by itself: an aggregate the
+    // dialect (Component, may be null) knows, or a plain expression.
+    static TvnQueryBuilderGroupByType GroupByTypeOf(TastNode* Expression, TvnBaseSyntaxProvider* Component);
 
     // The tree-level syntax provider new nodes of this row are made for.
     TastSyntaxProvider* TreeProvider() const;

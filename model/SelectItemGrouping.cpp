@@ -39,18 +39,21 @@ std::string SpelledAsListed(TvnBaseSyntaxProvider* Component, void (TvnBaseSynta
 }  // namespace
 
 TvnQueryBuilderGroupByType TvnSelectItem::CalcGroupByType() {
-    TvnBaseSyntaxProvider* component = QueryBuilder ? QueryBuilder->SyntaxProvider() : nullptr;
-    auto* aggregate = dynamic_cast<TSQLExpressionAggregate*>(ExpressionNode);
-    if (!component || !aggregate) return gtExpression;
+    return GroupByTypeOf(ExpressionNode, QueryBuilder ? QueryBuilder->SyntaxProvider() : nullptr);
+}
+
+TvnQueryBuilderGroupByType TvnSelectItem::GroupByTypeOf(TastNode* Expression, TvnBaseSyntaxProvider* Component) {
+    auto* aggregate = dynamic_cast<TSQLExpressionAggregate*>(Expression);
+    if (!Component || !aggregate) return gtExpression;
     const std::string name = AnsiUpperCase(aggregate->Name);
     if (Is<TSQLExpressionAggregate1ParamWPrefix>(aggregate))
-        return component->IsNameOfPrefixedAggregate(name) ? gtAggregate : gtExpression;
+        return Component->IsNameOfPrefixedAggregate(name) ? gtAggregate : gtExpression;
     if (Is<TSQLExpressionAggregate1Param>(aggregate))
-        return component->IsNameOfAggregate(name) ? gtAggregate : gtExpression;
+        return Component->IsNameOfAggregate(name) ? gtAggregate : gtExpression;
     // Only an aggregate without arguments is shown as "*"; one with several
     // arguments stays a plain expression, so that no argument is hidden.
     if (aggregate->ClassType() == TSQLExpressionAggregate::StaticClass())
-        return component->IsNameOfStarAggregate(name) ? gtAggregateStar : gtExpression;
+        return Component->IsNameOfStarAggregate(name) ? gtAggregateStar : gtExpression;
     return gtExpression;
 }
 

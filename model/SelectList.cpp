@@ -8,6 +8,7 @@
 #include "model/Datasource.h"
 #include "model/DatasourceGroup.h"
 #include "model/QueryBuilder.h"
+#include "model/RowPlacement.h"
 #include "model/UnionSubQuery.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Strings.h"
@@ -219,6 +220,19 @@ TSQLExpressionItem* Conjunction(std::vector<TSQLExpressionItem*>& Conditions, Ta
     return conjunction;
 }
 
+// The OR of the criteria columns' conditions, or the only one; null for
+// none. Written in the shape loading reads it back in: loading drops brackets
+// around the whole condition and around an AND that is one alternative (they
+// group nothing), so they are not written either. Takes ownership.
+TSQLExpressionItem* Disjunction(std::vector<TSQLExpressionItem*>& Alternatives, TastSyntaxProvider* Provider) {
+    if (Alternatives.empty()) return nullptr;
+    if (Alternatives.size() == 1) return PrepareUnbracketedForLoading(Alternatives.front(), true);
+    auto* disjunction = TSQLExpressionOr::Create(Provider);
+    for (TSQLExpressionItem* alternative : Alternatives)
+        if (TSQLExpressionItem* prepared = PrepareUnbracketedForLoading(alternative, false)) disjunction->Add(prepared);
+    return disjunction;
+}
+
 }  // namespace
 
 TSQLExpressionItem* TvnSelectList::GetConditionTree(TvnQueryBuilderGroupByTypes Kinds) {
@@ -247,15 +261,67 @@ TSQLExpressionItem* TvnSelectList::GetConditionTree(TvnQueryBuilderGroupByTypes 
         for (TSQLExpressionItem* alternative : alternatives) FreeNode(alternative);
         throw;
     }
-    // Written in the shape loading reads it back in: loading drops brackets
-    // around the whole condition and around an AND that is one alternative
-    // (they group nothing), so they are not written either.
-    if (alternatives.empty()) return nullptr;
-    if (alternatives.size() == 1) return PrepareUnbracketedForLoading(alternatives.front(), true);
-    auto* disjunction = TSQLExpressionOr::Create(provider);
-    for (TSQLExpressionItem* alternative : alternatives)
-        if (TSQLExpressionItem* prepared = PrepareUnbracketedForLoading(alternative, false)) disjunction->Add(prepared);
-    return disjunction;
+    return Disjunction(alternatives, provider);
+}
+
+TSQLExpressionItem* TvnSelectList::InLoadingOrder(TSQLExpressionItem* Condition, TvnQueryBuilderGroupByType Kind,
+                                                  TvnRowsAsLoaded& Rows) {
+    if (!Condition) return nullptr;
+    const TvnQueryBuilderGroupByTypes kinds = Kind == gtHaving ? HavingRowKinds : WhereRowKinds;
+    TastSyntaxProvider* provider = TreeProvider();
+    // Each criteria column's parts with the row each goes to.
+    std::vector<std::vector<std::pair<std::size_t, TSQLExpressionItem*>>> columns;
+    std::vector<TSQLExpressionItem*> alternatives;
+    try {
+        const bool leftOver = SplitConditionForLoading(Condition, [&](TSQLExpressionItem* Part, int Column) {
+            const auto column = static_cast<std::size_t>(Column);
+            if (columns.size() <= column) columns.resize(column + 1);
+            columns[column].emplace_back(0, Part);
+            columns[column].back().first = Rows.PlaceCondition(Part, kinds, Kind);
+        });
+        if (leftOver) FreeNode(Condition);
+        // Written again the way the rows will write them: a column's parts
+        // row by row, in grid order, the parts of one row as they came.
+        for (auto& column : columns) {
+            std::stable_sort(column.begin(), column.end(),
+                             [](const auto& A, const auto& B) { return A.first < B.first; });
+            std::vector<TSQLExpressionItem*> parts;
+            for (const auto& part : column) parts.push_back(part.second);
+            column.clear();
+            if (TSQLExpressionItem* alternative = Conjunction(parts, provider)) alternatives.push_back(alternative);
+        }
+    } catch (...) {
+        for (const auto& column : columns)
+            for (const auto& part : column) FreeNode(part.second);
+        for (TSQLExpressionItem* alternative : alternatives) FreeNode(alternative);
+        throw;
+    }
+    return Disjunction(alternatives, provider);
+}
+
+void TvnSelectList::GetFilterTrees(TSQLExpressionItem*& Where, TSQLGroupByList*& GroupBy, TSQLExpressionItem*& Having) {
+    Where = nullptr;
+    GroupBy = nullptr;
+    Having = nullptr;
+    // The rows loading the written text makes, the select list first.
+    TvnRowsAsLoaded rows(QueryBuilder ? QueryBuilder->SyntaxProvider() : nullptr);
+    for (TvnSelectItem* item : Items)
+        if (item->ExpressionNode && item->Select) rows.AddOutputRow(item->ExpressionNode);
+    try {
+        Where = InLoadingOrder(GetConditionTree({gtWhere}), gtWhere, rows);
+        GroupBy = GetGroupByTree();
+        if (GroupBy)
+            for (int i = 0; i < GroupBy->GetCount(); ++i)
+                if (TSQLExpressionItem* entry = GroupBy->GetItems(i))
+                    rows.PlaceExpression(entry, GroupByRowKinds, gtGroupBy);
+        Having = InLoadingOrder(GetConditionTree(HavingKinds), gtHaving, rows);
+    } catch (...) {
+        FreeNode(Where);
+        FreeNode(GroupBy);
+        Where = nullptr;
+        GroupBy = nullptr;
+        throw;
+    }
 }
 
 // ---- the settled list ------------------------------------------------------------------------

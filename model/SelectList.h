@@ -17,6 +17,7 @@ class TSQLOrderByClause;
 class TSQLSelectItems;
 class TStringGrid;
 class TvnDatasource;
+class TvnRowsAsLoaded;
 
 class TvnSelectList : public TvnQueryBuilderControlOwner {
     VN_CLASS(TvnSelectList, TvnQueryBuilderControlOwner)
@@ -103,6 +104,14 @@ public:
     // order the user put the rows in.
     TSQLExpressionItem* GetConditionTree(TvnQueryBuilderGroupByTypes Kinds);
     TSQLGroupByList* GetGroupByTree();
+    // WHERE, GROUP BY and HAVING as the statement writes them (each null when
+    // empty). Loading the text gives each part of WHERE and HAVING to the
+    // first row of its expression it finds, which is not always the row it
+    // came from (a second row of an output column's expression, a criterion
+    // whose left operand is another row's expression); so the parts are
+    // written in the order of the rows they will be read into, and the text
+    // reads back as written.
+    void GetFilterTrees(TSQLExpressionItem*& Where, TSQLGroupByList*& GroupBy, TSQLExpressionItem*& Having);
     TSQLOrderByClause* GetOrderByClause();
 
     // Keeps exactly one empty row at the end, refills the grid, refreshes
@@ -116,6 +125,11 @@ public:
 private:
     // The rows, the output rows first, each part in grid order.
     std::vector<TvnSelectItem*> RowsOutputFirst() const;
+    // Condition (taken over), a WHERE (Kind gtWhere) or HAVING (gtHaving),
+    // with each criteria column's parts in the grid order of the rows that
+    // loading makes them go to; Rows follows the load along.
+    TSQLExpressionItem* InLoadingOrder(TSQLExpressionItem* Condition, TvnQueryBuilderGroupByType Kind,
+                                       TvnRowsAsLoaded& Rows);
 
     // Matching rows by text while one clause loads. FindOrAddSelectItem
     // compares rows by their upper-cased printed expression; a clause with

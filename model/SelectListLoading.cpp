@@ -5,16 +5,11 @@
 #include "ast/ExpressionEquality.h"
 #include "ast/LogicalExpressionUtils.h"
 #include "ast/Statements.h"
+#include "model/RowPlacement.h"
 #include "model/SelectList.h"
 
 namespace {
 
-const TvnQueryBuilderGroupByTypes WhereRowKinds{gtExpression, gtWhere};
-// An aggregate row cannot also be a GROUP BY entry: an aggregate grouped on
-// (no database takes it, but the text says it) gets a row of its own.
-const TvnQueryBuilderGroupByTypes GroupByRowKinds{gtExpression, gtGroupBy, gtHaving};
-const TvnQueryBuilderGroupByTypes HavingRowKinds{gtExpression, gtGroupBy, gtHaving, gtAggregateStar, gtAggregate};
-const TvnQueryBuilderGroupByTypes HavingKinds{gtGroupBy, gtHaving, gtAggregateStar, gtAggregate};
 const TvnQueryBuilderGroupByTypes EveryKind{gtExpression, gtGroupBy, gtHaving, gtWhere, gtAggregateStar, gtAggregate};
 
 }  // namespace
@@ -89,7 +84,7 @@ TvnSelectItem* TvnSelectList::FindOrAddSelectItem(TSQLExpressionItem* Expression
             }
     }
     if (match) {
-        if (match->GroupByType == gtExpression) match->GroupByType = NewKind;
+        match->GroupByType = KindOfFoundRow(match->GroupByType, NewKind);
         return match;
     }
     TvnSelectItem* row = nullptr;
@@ -103,9 +98,7 @@ TvnSelectItem* TvnSelectList::FindOrAddSelectItem(TSQLExpressionItem* Expression
     // until the user says so, also when it reuses an emptied output row.
     row->Select = false;
     row->LoadFromAST(Expression);
-    if (row->GroupByType == gtExpression || ((NewKind == gtWhere || NewKind == gtGroupBy) &&
-                                             (row->GroupByType == gtAggregate || row->GroupByType == gtAggregateStar)))
-        row->GroupByType = NewKind;
+    row->GroupByType = KindOfNewRow(row->GroupByType, NewKind);
     if (RowsByTextFilled) IndexRow(row);
     return row;
 }
@@ -126,37 +119,8 @@ bool TvnSelectList::LoadConditionFromAST(TSQLExpressionItem* Condition, TvnQuery
     bool leftOver = false;
     RowMatchingScope matching(this);
     WithUpdate([&] {
-        // Reshaping may free Condition and return other nodes.
-        TSQLExpressionItem* prepared = PrepareUnbracketedForLoading(Condition, true);
-        TSQLExpressionItem* core = CoreOfExpression(prepared);
-        if (auto* alternatives = dynamic_cast<TSQLExpressionOr*>(core)) {
-            for (int i = 0; i < alternatives->GetCount(); ++i) {
-                TSQLExpressionItem* member = alternatives->GetItems(i);
-                if (!member) continue;
-                // Taken out, its place kept so that the columns keep their numbers.
-                alternatives->Extract(i);
-                alternatives->Insert(i, nullptr);
-                member = PrepareUnbracketedForLoading(member, false);
-                if (auto* conjunction = dynamic_cast<TSQLExpressionAnd*>(member)) {
-                    while (conjunction->GetCount() > 0) AddConditionToColumn(conjunction->Extract(0), i, Kind);
-                    FreeNode(conjunction);
-                } else if (member) {
-                    AddConditionToColumn(member, i, Kind);
-                }
-            }
-        } else if (auto* conjunction = dynamic_cast<TSQLExpressionAnd*>(core)) {
-            while (conjunction->GetCount() > 0) AddConditionToColumn(conjunction->Extract(0), 0, Kind);
-        } else if (prepared) {
-            AddConditionToColumn(prepared, 0, Kind);
-            prepared = nullptr;
-        }
-        // What is left is an emptied shell: Condition itself, which the caller
-        // frees, or a node made while reshaping, freed here.
-        if (prepared == Condition) {
-            leftOver = true;
-        } else {
-            FreeNode(prepared);
-        }
+        leftOver = SplitConditionForLoading(
+                Condition, [&](TSQLExpressionItem* Part, int Column) { AddConditionToColumn(Part, Column, Kind); });
         NotifySQLUpdated();
     });
     return leftOver;

@@ -11,12 +11,6 @@
 #include "model/SelectList.h"
 #include "model/SubQuery.h"
 
-namespace {
-
-const TvnQueryBuilderGroupByTypes HavingKinds{gtGroupBy, gtHaving, gtAggregateStar, gtAggregate};
-
-}  // namespace
-
 TvnUnionSubQuery::TvnUnionSubQuery(TComponent* AOwner) : TvnQueryBase(AOwner) {
     FromClause = TvnFromClause::Create(this);
     SelectList = TvnSelectList::Create(this);
@@ -87,9 +81,7 @@ TastNode* TvnUnionSubQuery::GetASTTree() {
             FreeNode(tree->FromClause);
             tree->FromClause = nullptr;
         }
-        tree->WhereExpression = SelectList->GetConditionTree({gtWhere});
-        tree->GroupBy = SelectList->GetGroupByTree();
-        tree->HavingExpression = SelectList->GetConditionTree(HavingKinds);
+        SelectList->GetFilterTrees(tree->WhereExpression, tree->GroupBy, tree->HavingExpression);
     } catch (...) {
         FreeNode(tree);
         throw;

@@ -72,6 +72,27 @@ TEST_F(EditedStateRoundTrip, TheWrittenTextOfAnEditedQueryReadsBackTheSame) {
                  t.Row(1)->SetCondition(1, "= 0");
              },
              "SELECT a.x, a.y FROM a WHERE a.x > 1 AND a.x < 9 OR a.y = 0"},
+            // Loading gives a criterion to the first row of its expression it
+            // finds, output rows first: so it is written where that row is.
+            // Here the grouping row made output is found by a.z = 2, and
+            // GROUP BY a.z gets a row of its own again.
+            {"SELECT a.x FROM a WHERE a.y = 1 AND a.z = 2 GROUP BY a.z",
+             [](EditedStateRoundTrip& t) { t.Row(3)->SetSelect(true); },
+             "SELECT a.x, a.z FROM a WHERE a.z = 2 AND a.y = 1 GROUP BY a.z"},
+            // A criterion on a second row of an output column's expression.
+            {"SELECT a.x FROM a WHERE a.y = 1",
+             [](EditedStateRoundTrip& t) {
+                 t.Member(0)->SelectList->AddExpression("a.x");
+                 t.Row(2)->SetCondition(0, "= 5");
+             },
+             "SELECT a.x FROM a WHERE a.x = 5 AND a.y = 1"},
+            // A criterion whose left operand is another row's expression.
+            {"SELECT a.x FROM a WHERE a.y = 1",
+             [](EditedStateRoundTrip& t) {
+                 t.Member(0)->SelectList->AddExpression("a.z");
+                 t.Row(2)->SetCondition(0, "IS NULL AND a.x = 5");
+             },
+             "SELECT a.x FROM a WHERE a.x = 5 AND a.y = 1 AND a.z IS NULL"},
     };
     for (const Case& c : cases) {
         Load(c.Loaded);

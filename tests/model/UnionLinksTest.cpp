@@ -142,8 +142,10 @@ TEST_F(QueryModelTest, RemovingADatasourceThroughItsSelectKeepsValidSql) {
             // rows from WHERE, joining every criteria column in use.
             {"SELECT * FROM a JOIN b ON b.type = 1 OR b.type = 2", "a",
              "SELECT * FROM b WHERE b.type = 1 OR b.type = 2"},
+            // Within a column the parts stand in the order of their rows as
+            // loading the text makes them: b.type's row comes before b.y's.
             {"SELECT * FROM a JOIN b ON b.type = 1 WHERE b.x = 1 OR b.y = 2", "a",
-             "SELECT * FROM b WHERE b.x = 1 AND b.type = 1 OR b.y = 2 AND b.type = 1"},
+             "SELECT * FROM b WHERE b.x = 1 AND b.type = 1 OR b.type = 1 AND b.y = 2"},
             {"SELECT * FROM x, (a JOIN b ON b.k = 3 AND b.j > 1) WHERE x.i = 1", "a",
              "SELECT * FROM x, (b) WHERE x.i = 1 AND b.k = 3 AND b.j > 1"},
             // A condition of a later item that names only sources of a group
@@ -168,8 +170,10 @@ TEST_F(QueryModelTest, RemovingADatasourceThroughItsSelectKeepsValidSql) {
         });
         ASSERT_NE(removed, sources.end()) << c.SQL;
         (*removed)->Free();
-        EXPECT_EQ(Generated(), Parsed(c.Expected)) << c.SQL;
-        Load(Generated());  // what is left reads back
+        const std::string left = Generated();
+        EXPECT_EQ(left, Parsed(c.Expected)) << c.SQL;
+        Load(left);
+        EXPECT_EQ(Generated(), left) << "what is left reads back unchanged: " << c.SQL;
     }
 }
 
