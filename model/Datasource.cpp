@@ -61,6 +61,12 @@ void TvnDatasource::SetAlias(const std::string& Alias) {
     while (from && from->ParentGroup) from = from->ParentGroup;
     if (!Alias.empty() && from && from->NamesDatasource(Alias, this))
         throw Exception(Format("The alias %s is already in use", Alias));
+    // Without its alias a table is known by its name, which may be another's.
+    auto* object = dynamic_cast<TSQLFromObject*>(FromSource);
+    if (Alias.empty() && from && object && object->DatabaseObject &&
+        from->NamesDatasource(object->DatabaseObject->GetObjName(), this))
+        throw Exception(
+                Format("The alias cannot be removed: %s is already in use", object->DatabaseObject->GetObjName()));
     if (!FromSource->Alias) {
         auto* alias = TSQLAliasObjectAlias::Create(FromSource->SyntaxProvider);
         alias->Name = Alias;

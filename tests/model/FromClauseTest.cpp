@@ -129,6 +129,10 @@ TEST_F(FromClauseTest, AliasesAndCaptions) {
     EXPECT_THROW(b->SetAlias("FIRST"), Exception);
     EXPECT_THROW(q->SetAlias("\"first\""), Exception);
     EXPECT_EQ(b->GetCaption(), "second");
+    // Nor may a table, its alias removed, go by the name another goes by.
+    b->SetAlias("a");
+    EXPECT_THROW(a->SetAlias(""), Exception);
+    EXPECT_EQ(a->GetCaption(), "first");
 
     TvnDatasource* empty = TvnDatasource::Create(Root);
     EXPECT_THROW(empty->SetAlias("z"), Exception);
