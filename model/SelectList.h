@@ -76,6 +76,9 @@ public:
     // new (or empty) row holding a copy of it.
     TvnSelectItem* FindOrAddSelectItem(TSQLExpressionItem* Expression, TvnQueryBuilderGroupByTypes Kinds,
                                        TvnQueryBuilderGroupByType NewKind);
+    // A new (or empty) row, not output, holding a copy of Expression, for an
+    // entry of a clause of NewKind.
+    TvnSelectItem* AddLoadedRow(TSQLExpressionItem* Expression, TvnQueryBuilderGroupByType NewKind);
 
     // ---- the grid ------------------------------------------------------------------------
     // The grid is the list's one control, made through the designer's

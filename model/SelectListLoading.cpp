@@ -87,6 +87,10 @@ TvnSelectItem* TvnSelectList::FindOrAddSelectItem(TSQLExpressionItem* Expression
         match->GroupByType = KindOfFoundRow(match->GroupByType, NewKind);
         return match;
     }
+    return AddLoadedRow(Expression, NewKind);
+}
+
+TvnSelectItem* TvnSelectList::AddLoadedRow(TSQLExpressionItem* Expression, TvnQueryBuilderGroupByType NewKind) {
     TvnSelectItem* row = nullptr;
     for (TvnSelectItem* item : Items)
         if (!item->ExpressionNode) {
@@ -150,19 +154,16 @@ void TvnSelectList::LoadOrderByListFromAST(TSQLOrderByClause* OrderByClause) {
             if (!entry || !entry->Expression) continue;
             TvnSelectItem* row = FindOrAddSelectItem(entry->Expression, EveryKind, gtExpression);
             // An expression sorted on again goes to the next unsorted row of the
-            // same expression, when there is one, so that two such rows sorted
-            // each its own way read back as they were written.
-            if (row->SortType != stNone)
-                for (TvnSelectItem* item : Items)
-                    if (item->SortType == stNone && item->ExpressionNode &&
-                        item->IsEqualExpression(entry->Expression)) {
-                        row = item;
-                        break;
-                    }
-            // Else the same expression twice in ORDER BY puts its row twice into
-            // the sort list. The row keeps the direction of its first entry:
-            // a later entry on the same expression never decides the order.
-            if (row->SortType == stNone) row->SortType = entry->Order == obDesc ? stDesc : stAsc;
+            // same expression, or to a row of its own, so that every entry
+            // keeps its direction and the text reads back as it was written.
+            if (row->SortType != stNone) {
+                const auto unsorted = std::find_if(Items.begin(), Items.end(), [&](TvnSelectItem* Item) {
+                    return Item->SortType == stNone && Item->ExpressionNode &&
+                           Item->IsEqualExpression(entry->Expression);
+                });
+                row = unsorted != Items.end() ? *unsorted : AddLoadedRow(entry->Expression, gtExpression);
+            }
+            row->SortType = entry->Order == obDesc ? stDesc : stAsc;
             SortList.push_back(row);
         }
         // The rows hold their own copies.

@@ -151,14 +151,14 @@ TEST_F(SelectListTest, OrderByEntriesSortTheirRows) {
     EXPECT_EQ(List->GetItems(2)->GetSortOrderName(), "2");
 }
 
-TEST_F(SelectListTest, TheSameExpressionTwiceInOrderBySortsItsRowTwice) {
+TEST_F(SelectListTest, TheSameExpressionAgainInOrderByGetsARowOfItsOwn) {
+    // Each entry keeps its direction, so the text reads back as written.
     LoadSelect("SELECT a, b FROM t ORDER BY a, b DESC, a DESC");
-    TvnSelectItem* a = List->GetItems(0);
-    EXPECT_EQ(List->SortList, (std::vector<TvnSelectItem*>{a, List->GetItems(1), a}));
-    // Rows are ordered by a first, so the later key on a changes nothing; the
-    // first key keeps its direction.
-    EXPECT_EQ(a->SortType, stAsc);
-    EXPECT_EQ(OrderBy(), "a, b DESC, a");
+    EXPECT_EQ(Rows(List), (Texts{"a|out|Expression", "b|out|Expression", "a|-|Expression"}));
+    EXPECT_EQ(List->SortList, (std::vector<TvnSelectItem*>{List->GetItems(0), List->GetItems(1), List->GetItems(2)}));
+    EXPECT_EQ(List->GetItems(0)->SortType, stAsc);
+    EXPECT_EQ(List->GetItems(2)->SortType, stDesc);
+    EXPECT_EQ(OrderBy(), "a, b DESC, a DESC");
 }
 
 }  // namespace

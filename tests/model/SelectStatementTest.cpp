@@ -23,7 +23,7 @@ TEST_F(QueryModelTest, ClausesOfRowsRegenerateWithTheSameMeaning) {
             {"SELECT a, COUNT(*) AS n FROM t WHERE a > 0 GROUP BY a HAVING COUNT(*) > 1 AND MAX(b) < 9",
              "SELECT a, COUNT(*) AS n FROM t WHERE a > 0 GROUP BY a HAVING COUNT(*) > 1 AND MAX(b) < 9"},
             {"SELECT a, b FROM t ORDER BY a, b DESC, a", "SELECT a, b FROM t ORDER BY a, b DESC, a"},
-            {"SELECT a, b FROM t ORDER BY a, b DESC, a DESC", "SELECT a, b FROM t ORDER BY a, b DESC, a"},
+            {"SELECT a, b FROM t ORDER BY a, b DESC, a DESC", "SELECT a, b FROM t ORDER BY a, b DESC, a DESC"},
             {"SELECT * FROM t WHERE NOT (a = 1 AND b = 2) AND a > 0",
              "SELECT * FROM t WHERE (NOT a = 1 OR NOT b = 2) AND a > 0"},
             {"SELECT * FROM t x JOIN u ON x.k = u.k AND NOT (u.y = 1 AND u.z = 2)",
