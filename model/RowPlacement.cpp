@@ -54,25 +54,32 @@ bool SplitConditionForLoading(TSQLExpressionItem* Condition,
     return false;
 }
 
+std::size_t TvnRowsAsLoaded::AddRow(const std::string& Text, TvnQueryBuilderGroupByType Kind) {
+    RowKinds.push_back(Kind);
+    RowsByText[Text].push_back(RowKinds.size() - 1);
+    return RowKinds.size() - 1;
+}
+
 void TvnRowsAsLoaded::AddOutputRow(TastNode* Expression) {
+    // An all-columns item has a row no part goes to.
     auto* expression = dynamic_cast<TSQLExpressionItem*>(Expression);
     if (!expression) {
-        Rows.push_back({false, std::string(), gtExpression});
+        RowKinds.push_back(gtExpression);
         return;
     }
-    Rows.push_back({true, ExpressionMatchText(expression), TvnSelectItem::GroupByTypeOf(expression, Component)});
+    AddRow(ExpressionMatchText(expression), TvnSelectItem::GroupByTypeOf(expression, Component));
 }
 
 std::size_t TvnRowsAsLoaded::PlaceExpression(TSQLExpressionItem* Expression, TvnQueryBuilderGroupByTypes Kinds,
                                              TvnQueryBuilderGroupByType NewKind) {
     const std::string text = ExpressionMatchText(Expression);
-    for (std::size_t i = 0; i < Rows.size(); ++i)
-        if (Rows[i].Matchable && Rows[i].Text == text && Kinds.Contains(Rows[i].Kind)) {
-            Rows[i].Kind = KindOfFoundRow(Rows[i].Kind, NewKind);
-            return i;
-        }
-    Rows.push_back({true, text, KindOfNewRow(TvnSelectItem::GroupByTypeOf(Expression, Component), NewKind)});
-    return Rows.size() - 1;
+    if (const auto rows = RowsByText.find(text); rows != RowsByText.end())
+        for (std::size_t row : rows->second)
+            if (Kinds.Contains(RowKinds[row])) {
+                RowKinds[row] = KindOfFoundRow(RowKinds[row], NewKind);
+                return row;
+            }
+    return AddRow(text, KindOfNewRow(TvnSelectItem::GroupByTypeOf(Expression, Component), NewKind));
 }
 
 std::size_t TvnRowsAsLoaded::PlaceCondition(TSQLExpressionItem* Part, TvnQueryBuilderGroupByTypes Kinds,

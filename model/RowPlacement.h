@@ -5,6 +5,7 @@
 // every part of WHERE and HAVING where it will be read back.
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/SelectItem.h"
@@ -55,11 +56,9 @@ public:
                                TvnQueryBuilderGroupByType NewKind);
 
 private:
-    struct Row {
-        bool Matchable;
-        std::string Text;
-        TvnQueryBuilderGroupByType Kind;
-    };
     TvnBaseSyntaxProvider* Component;
-    std::vector<Row> Rows;
+    std::vector<TvnQueryBuilderGroupByType> RowKinds;  // in grid order
+    // The rows by the text of their expression, each list in grid order.
+    std::unordered_map<std::string, std::vector<std::size_t>> RowsByText;
+    std::size_t AddRow(const std::string& Text, TvnQueryBuilderGroupByType Kind);
 };

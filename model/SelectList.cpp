@@ -1,6 +1,7 @@
 #include "model/SelectList.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ast/LogicalExpressionUtils.h"
 #include "ast/Statements.h"
@@ -301,21 +302,28 @@ TSQLExpressionItem* TvnSelectList::InLoadingOrder(TSQLExpressionItem* Condition,
 
 void TvnSelectList::GetFilterTrees(TSQLExpressionItem*& Where, TSQLGroupByList*& GroupBy, TSQLExpressionItem*& Having) {
     Where = nullptr;
-    GroupBy = nullptr;
     Having = nullptr;
-    // The rows loading the written text makes, the select list first.
-    TvnRowsAsLoaded rows(QueryBuilder ? QueryBuilder->SyntaxProvider() : nullptr);
-    for (TvnSelectItem* item : Items)
-        if (item->ExpressionNode && item->Select) rows.AddOutputRow(item->ExpressionNode);
+    GroupBy = GetGroupByTree();
+    TSQLExpressionItem* where = nullptr;
+    TSQLExpressionItem* having = nullptr;
     try {
-        Where = InLoadingOrder(GetConditionTree({gtWhere}), gtWhere, rows);
-        GroupBy = GetGroupByTree();
-        if (GroupBy)
-            for (int i = 0; i < GroupBy->GetCount(); ++i)
-                if (TSQLExpressionItem* entry = GroupBy->GetItems(i))
-                    rows.PlaceExpression(entry, GroupByRowKinds, gtGroupBy);
-        Having = InLoadingOrder(GetConditionTree(HavingKinds), gtHaving, rows);
+        where = GetConditionTree({gtWhere});
+        having = GetConditionTree(HavingKinds);
+        if (where || having) {
+            // The rows loading the written text makes, the select list first.
+            TvnRowsAsLoaded rows(QueryBuilder ? QueryBuilder->SyntaxProvider() : nullptr);
+            for (TvnSelectItem* item : Items)
+                if (item->ExpressionNode && item->Select) rows.AddOutputRow(item->ExpressionNode);
+            Where = InLoadingOrder(std::exchange(where, nullptr), gtWhere, rows);
+            if (GroupBy)
+                for (int i = 0; i < GroupBy->GetCount(); ++i)
+                    if (TSQLExpressionItem* entry = GroupBy->GetItems(i))
+                        rows.PlaceExpression(entry, GroupByRowKinds, gtGroupBy);
+            Having = InLoadingOrder(std::exchange(having, nullptr), gtHaving, rows);
+        }
     } catch (...) {
+        FreeNode(where);
+        FreeNode(having);
         FreeNode(Where);
         FreeNode(GroupBy);
         Where = nullptr;
