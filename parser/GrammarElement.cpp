@@ -1,5 +1,6 @@
 #include "parser/GrammarElement.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "parser/BaseScanner.h"
@@ -181,6 +182,148 @@ bool TvnGrammar::SpreadAfter(const TvnGrammarElement* element, const TvnTokenSet
     return grew;
 }
 
+bool TvnGrammar::UpdatePairs(const TvnGrammarElement* e, PairTables& tables) {
+    std::vector<TvnTokenSet>& second = tables.Second[tables.Index.at(e)];
+    TvnTokenSet& oneToken = tables.OneToken[tables.Index.at(e)];
+    bool grew = false;
+    // Adds the pairs of item, each one-token beginning followed by then
+    // (and staying one token when then may be empty).
+    const auto add = [&](const TvnGrammarElement* item, const TvnTokenSet& then, bool thenNullable) {
+        const size_t i = tables.Index.at(item);
+        const TvnTokenSet& itemOne = tables.OneToken[i];
+        for (int kind = item->First.Next(0); kind < charSetSize; kind = item->First.Next(kind + 1)) {
+            grew = second[kind].Unite(tables.Second[i][kind]) || grew;
+            if (!itemOne.Contains(kind)) continue;
+            grew = second[kind].Unite(then) || grew;
+            if (thenNullable && !oneToken.Contains(kind)) {
+                oneToken.Include(kind);
+                grew = true;
+            }
+        }
+    };
+    switch (e->Kind) {
+        case TvnElementKind::Terminal:
+            if (!oneToken.Contains(e->Value)) {
+                oneToken.Include(e->Value);
+                grew = true;
+            }
+            break;
+        case TvnElementKind::Rule:
+            add(FRules[e->Value], {}, true);
+            break;
+        case TvnElementKind::Sequence: {
+            // FIRST and nullability of the items after each item.
+            std::vector<TvnTokenSet> restFirst(e->Items.size());
+            std::vector<bool> restNullable(e->Items.size(), true);
+            for (size_t i = e->Items.size() - 1; i > 0; --i) {
+                restFirst[i - 1] = e->Items[i]->First;
+                if (e->Items[i]->Nullable) restFirst[i - 1].Unite(restFirst[i]);
+                restNullable[i - 1] = e->Items[i]->Nullable && restNullable[i];
+            }
+            for (size_t i = 0; i < e->Items.size(); ++i) {
+                add(e->Items[i], restFirst[i], restNullable[i]);
+                if (!e->Items[i]->Nullable) break;
+            }
+            break;
+        }
+        case TvnElementKind::Option:
+        case TvnElementKind::Nesting:
+            add(e->Items[0], {}, true);
+            break;
+        case TvnElementKind::Iteration:
+            // A repetition may follow another.
+            add(e->Items[0], e->Items[0]->First, true);
+            break;
+        case TvnElementKind::Alternatives:
+            for (E item : e->Items) add(item, {}, true);
+            break;
+        case TvnElementKind::Empty:
+            break;
+    }
+    return grew;
+}
+
+void TvnGrammar::ComputePairs() {
+    PairTables tables;
+    tables.Second.assign(FElements.size(), std::vector<TvnTokenSet>(charSetSize));
+    tables.OneToken.assign(FElements.size(), {});
+    for (size_t i = 0; i < FElements.size(); ++i) tables.Index.emplace(FElements[i], i);
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const TvnGrammarElement* e : FElements) grew = UpdatePairs(e, tables) || grew;
+    }
+    // Each element keeps its distinct second-token sets and, per first
+    // token, the index of its set.
+    for (size_t i = 0; i < FElements.size(); ++i) {
+        TvnGrammarElement* e = FElements[i];
+        e->OneToken = tables.OneToken[i];
+        if (e->First.Empty()) continue;
+        e->SecondAfter.assign(charSetSize, 0);
+        for (int kind = e->First.Next(0); kind < charSetSize; kind = e->First.Next(kind + 1)) {
+            const TvnTokenSet& set = tables.Second[i][kind];
+            auto found = std::find(e->Seconds.begin(), e->Seconds.end(), set);
+            if (found == e->Seconds.end()) {
+                if (e->Seconds.size() == charSetSize) throw std::logic_error("grammar: too many token pairs");
+                found = e->Seconds.insert(e->Seconds.end(), set);
+            }
+            e->SecondAfter[kind] = static_cast<uint8_t>(found - e->Seconds.begin());
+        }
+    }
+}
+
+void TvnGrammar::FindSoleContexts() {
+    std::unordered_map<const TvnGrammarElement*, const TvnGrammarElement*> parent;
+    std::unordered_map<const TvnGrammarElement*, int> places;
+    for (const TvnGrammarElement* e : FElements)
+        for (E item : e->Items) {
+            parent[item] = e;
+            ++places[item];
+        }
+    for (E body : FRules) ++places[body];
+    // Items are made before the element that holds them, so visiting the
+    // elements from the last made on settles every parent before its items.
+    for (auto e = FElements.rbegin(); e != FElements.rend(); ++e) {
+        if (places[*e] != 1) continue;
+        const auto up = parent.find(*e);
+        (*e)->SoleContext = up == parent.end() || up->second->SoleContext;
+    }
+}
+
+bool TvnGrammar::ComputeWordChoices(const TvnGrammarElement* e,
+                                    std::unordered_map<const TvnGrammarElement*, bool>& known) {
+    switch (e->Kind) {
+        case TvnElementKind::Terminal:
+            return !e->Has(efInt32);
+        case TvnElementKind::Rule:
+            return ComputeWordChoices(FRules[e->Value], known);
+        case TvnElementKind::Alternatives:
+            break;
+        default:
+            return false;
+    }
+    if (const auto found = known.find(e); found != known.end()) return found->second;
+    known[e] = false;
+    std::vector<TvnWordChoices> table(charSetSize);
+    for (size_t i = 0; i < e->Items.size(); ++i) {
+        const TvnGrammarElement* item = e->Items[i];
+        if (!ComputeWordChoices(item, known)) return false;
+        const TvnGrammarElement* word = item->Kind == TvnElementKind::Rule ? FRules[item->Value] : item;
+        for (int kind = item->First.Next(0); kind < charSetSize; kind = item->First.Next(kind + 1)) {
+            TvnWordChoices& choices = table[kind];
+            if (choices.Count >= 0) return false;  // two alternatives begin with this kind
+            const int8_t inner = word->Kind == TvnElementKind::Terminal ? 0 : word->WordChoices[kind].Count;
+            if (inner + 1 > TvnWordChoices::kMaxChoices) return false;
+            choices.Count = static_cast<int8_t>(inner + 1);
+            choices.Choices[0] = static_cast<int16_t>(i);
+            for (int8_t c = 0; c < inner; ++c) choices.Choices[c + 1] = word->WordChoices[kind].Choices[c];
+        }
+    }
+    // The grammar owns its elements; its rules hold them as const.
+    const_cast<TvnGrammarElement*>(e)->WordChoices = std::move(table);
+    known[e] = true;
+    return true;
+}
+
 void TvnGrammar::Complete() {
     for (int32_t rule = 0; rule < RuleCount(); ++rule)
         if (FRules[rule] == nullptr) throw std::logic_error("grammar rule " + std::to_string(rule) + " is undefined");
@@ -210,6 +353,10 @@ void TvnGrammar::Complete() {
     for (TvnGrammarElement* e : FElements)
         if (e->Kind == TvnElementKind::Option || e->Kind == TvnElementKind::Iteration)
             e->BodyFirst = e->Items[0]->First;
+    ComputePairs();
+    FindSoleContexts();
+    std::unordered_map<const TvnGrammarElement*, bool> wordElements;
+    for (const TvnGrammarElement* e : FElements) ComputeWordChoices(e, wordElements);
     // Every rule may be where a parse starts, so end-of-text may follow it.
     std::vector<TvnTokenSet> ruleAfter(FRules.size(), TvnTokenSet{eofSym});
     for (bool grew = true; grew;) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "parser/CharSet.h"
@@ -38,6 +39,15 @@ enum TvnElementFlag : uint8_t {
 };
 
 constexpr int16_t vnNoAlternative = -1;
+
+// The decisions a one-token element makes on one token kind (see
+// TvnGrammarElement::WordChoices); Count -1 when the element cannot begin
+// with that kind.
+struct TvnWordChoices {
+    static constexpr int8_t kMaxChoices = 3;
+    int8_t Count = -1;
+    int16_t Choices[kMaxChoices] = {};
+};
 constexpr int16_t vnSeveralAlternatives = -2;
 
 struct TvnGrammarElement {
@@ -65,6 +75,30 @@ struct TvnGrammarElement {
     // the grammar (its FOLLOW set, with end-of-text after every rule): a way
     // that stands before another token after the element is bound to fail.
     TvnTokenSet After;
+    // The pairs of tokens the element can begin with (computed by
+    // TvnGrammar::Complete): SecondAfter[k] lists the kinds that can come
+    // second inside the element when it begins with a token of kind k, as an
+    // index into Seconds; OneToken holds the kinds with which the element can
+    // also be that token alone, so that the second token is one of After.
+    std::vector<uint8_t> SecondAfter;
+    std::vector<TvnTokenSet> Seconds;
+    TvnTokenSet OneToken;
+    // Whether a text whose next two tokens are of these kinds can go on
+    // through the element: false rules out every way into it.
+    bool CanBegin(int32_t first, int32_t second) const {
+        if (!First.Contains(first)) return false;
+        return Seconds[SecondAfter[first]].Contains(second) || (OneToken.Contains(first) && After.Contains(second));
+    }
+    // The element stands in one place of the grammar: it is a rule's body, or
+    // the item of exactly one element that stands in one place. What follows
+    // it up to the end of its rule is then always the same.
+    bool SoleContext = false;
+    // Alternatives that always read exactly one token, and whose decisions
+    // that token settles alone: every alternative is a terminal, a rule whose
+    // body is such an element or such an element itself, and no two of them
+    // begin with the same kind (a name, a keyword, an operator word). Per
+    // token kind, the choices made on it. Empty for every other element.
+    std::vector<TvnWordChoices> WordChoices;
 
     bool Has(TvnElementFlag flag) const { return (Flags & flag) != 0; }
 };
@@ -105,6 +139,26 @@ public:
 private:
     TvnGrammarElement* New(TvnElementKind kind);
     bool Update(TvnGrammarElement* element);
+    // The token pairs of every element while they are computed: per element
+    // (numbered as in FElements), the second-token set per first token and
+    // the one-token beginnings.
+    struct PairTables {
+        std::unordered_map<const TvnGrammarElement*, size_t> Index;
+        std::vector<std::vector<TvnTokenSet>> Second;
+        std::vector<TvnTokenSet> OneToken;
+    };
+    // Sets SoleContext of every element.
+    void FindSoleContexts();
+    // Fills SecondAfter, Seconds and OneToken of every element.
+    void ComputePairs();
+    // One step of their fixpoint; true when something grew.
+    bool UpdatePairs(const TvnGrammarElement* element, PairTables& tables);
+    // Fills WordChoices of element when it is a one-token element; true when
+    // it is one (terminals included, their token makes no decision). known
+    // holds the answers found so far, and false for elements being examined,
+    // so a rule that refers back to itself is not one.
+    bool ComputeWordChoices(const TvnGrammarElement* element,
+                            std::unordered_map<const TvnGrammarElement*, bool>& known);
     // Adds after to the After sets of element and of what it contains, and to
     // ruleAfter for the rules it refers to; true when a set grew.
     bool SpreadAfter(const TvnGrammarElement* element, const TvnTokenSet& after, std::vector<TvnTokenSet>& ruleAfter);
