@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "parser/BaseParser.h"
@@ -134,6 +137,89 @@ TEST_F(Framework, MergingKeepsAmbiguityLinear) {
     EXPECT_EQ(plain.choices, merged.choices);
     EXPECT_GT(plain.records, 1000);
     EXPECT_LT(merged.records, 60);
+}
+
+// The pairs of tokens an element can begin with, which the prediction uses to
+// rule out choices: the second token comes from inside the element, or, when
+// the element can be its first token alone, from what may follow it.
+TEST_F(Framework, TokenPairsAnElementCanBeginWith) {
+    TvnGrammar& g = FGrammar;
+    const TvnGrammar::E comma = g.Terminal(syComma);
+    const TvnGrammar::E dot = g.Terminal(syDot);
+    // Every element stands in a rule of its own, so end-of-text may follow it.
+    const TvnGrammar::E qualified = g.Seq({g.Opt(g.Seq({A(), dot})), A()});
+    const TvnGrammar::E pairs = g.Iter(g.Seq({A(), comma}));
+    const TvnGrammar::E words = g.Iter(A());
+    const TvnGrammar::E either = g.Alt({g.Seq({A(), g.Terminal(syComma)}), g.Seq({g.Terminal(syDot), A()})});
+    const TvnGrammar::E emptyFirst = g.Seq({g.Alt({g.Empty({syComma}), A()}), g.Terminal(syComma)});
+    const TvnGrammar::E nested = g.Nest(g.Seq({A(), A()}));
+    const TvnGrammar::E reference = g.Seq({g.Rule(1), g.Terminal(sySemicolon)});
+    const TvnGrammar::E elements[] = {qualified, pairs, words, either, emptyFirst, nested, reference};
+    for (int32_t rule = 1; rule <= static_cast<int32_t>(std::size(elements)); ++rule)
+        g.Define(rule, "rule" + std::to_string(rule), elements[rule - 1]);
+    g.Complete();
+    const struct {
+        const char* name;
+        TvnGrammar::E element;
+        int32_t first, second;
+        bool canBegin;
+    } kCases[] = {
+            {"qualifier taken", qualified, _NonQuotedIdentifier, syDot, true},
+            {"qualifier skipped, the name alone", qualified, _NonQuotedIdentifier, eofSym, true},
+            {"nothing after the name allows a comma", qualified, _NonQuotedIdentifier, syComma, false},
+            {"not a first token", qualified, syDot, _NonQuotedIdentifier, false},
+            {"repeated pair", pairs, _NonQuotedIdentifier, syComma, true},
+            {"pair without its comma", pairs, _NonQuotedIdentifier, _NonQuotedIdentifier, false},
+            {"another repetition follows", words, _NonQuotedIdentifier, _NonQuotedIdentifier, true},
+            {"the last repetition", words, _NonQuotedIdentifier, eofSym, true},
+            {"neither a repetition nor the end", words, _NonQuotedIdentifier, syComma, false},
+            {"second alternative", either, syDot, _NonQuotedIdentifier, true},
+            {"second alternative, wrong second token", either, syDot, syComma, false},
+            {"first alternative", either, _NonQuotedIdentifier, syComma, true},
+            {"empty first item, then the comma alone", emptyFirst, syComma, eofSym, true},
+            {"name then comma", emptyFirst, _NonQuotedIdentifier, syComma, true},
+            {"name then name", emptyFirst, _NonQuotedIdentifier, _NonQuotedIdentifier, false},
+            {"inside a nesting", nested, _NonQuotedIdentifier, _NonQuotedIdentifier, true},
+            {"rule that may be one token", reference, _NonQuotedIdentifier, sySemicolon, true},
+            {"rule that goes on", reference, _NonQuotedIdentifier, syDot, true},
+            {"rule that cannot end there", reference, _NonQuotedIdentifier, syComma, false},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(c.element->CanBegin(c.first, c.second), c.canBegin) << c.name;
+}
+
+// Alternatives of single words take their choices from one table; anything
+// that may read more or fewer tokens, or that one token does not settle,
+// has none.
+TEST_F(Framework, WordChoicesOfOneTokenAlternatives) {
+    TvnGrammar& g = FGrammar;
+    const TvnGrammar::E punctuation = g.Alt({g.Terminal(syComma), g.Terminal(sySemicolon)});
+    g.Define(1, "punctuation", punctuation);
+    const TvnGrammar::E word = g.Alt({A(), g.Rule(1)});
+    const TvnGrammar::E notWords[] = {
+            g.Alt({A(), A()}),                              // two alternatives begin with a name
+            g.Alt({A(), g.Empty({syComma})}),               // may read nothing
+            g.Alt({A(), g.Seq({g.Terminal(syDot), A()})}),  // may read two tokens
+            g.Alt({A(), g.Terminal(_integer, efInt32)}),    // the token's value matters too
+    };
+    g.Complete();
+    ASSERT_EQ(word->WordChoices.size(), size_t{charSetSize});
+    const struct {
+        int32_t kind;
+        std::vector<int16_t> choices;  // empty with known false: the word cannot begin so
+        bool known;
+    } kCases[] = {
+            {_NonQuotedIdentifier, {0}, true},
+            {syComma, {1, 0}, true},
+            {sySemicolon, {1, 1}, true},
+            {syDot, {}, false},
+    };
+    for (const auto& c : kCases) {
+        const TvnWordChoices& choices = word->WordChoices[c.kind];
+        ASSERT_EQ(choices.Count >= 0, c.known) << c.kind;
+        EXPECT_EQ(std::vector<int16_t>(choices.Choices, choices.Choices + std::max<int>(choices.Count, 0)), c.choices)
+                << c.kind;
+    }
+    for (const TvnGrammar::E element : notWords) EXPECT_TRUE(element->WordChoices.empty());
 }
 
 TEST(WayPoint, CountsDepthAndFreesSubtrees) {
