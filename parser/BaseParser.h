@@ -231,8 +231,6 @@ private:
     // follows it, or null where that is not known (inside a repetition).
     TvnPrediction Predict(const TvnGrammarElement* element, const PredictionRest* rest);
     TvnPrediction PredictOption(const TvnGrammarElement* element, const PredictionRest* rest);
-    // An option whose body can begin here and which may also be skipped.
-    TvnPrediction PredictTakeOrSkip(const TvnGrammarElement* element, const PredictionRest* rest);
     TvnPrediction PredictIteration(const TvnGrammarElement* element);
     TvnPrediction PredictAlternatives(const TvnGrammarElement* element, const PredictionRest* rest);
     TvnPrediction PredictRule(const TvnGrammarElement* element);
@@ -260,37 +258,6 @@ private:
         FNesting = state.Nesting;
         FTreeDepth = state.TreeDepth;
     }
-    // The settled or failed outcome of an option (in a single place of the
-    // grammar, so that its rest is known by the rule's After set) at a token;
-    // a settled one with its choices, FRememberedChoices[ChoicesBegin,
-    // ChoicesEnd), and the token it ended at.
-    struct RememberedPrediction {
-        const TvnGrammarElement* Element = nullptr;
-        const TvnTokenSet* RuleAfter = nullptr;
-        int32_t Cursor = 0;
-        int32_t End = 0;
-        uint32_t ChoicesBegin = 0;
-        uint32_t ChoicesEnd = 0;
-        TvnPrediction Outcome = TvnPrediction::Failed;
-        size_t Hash() const {
-            return (reinterpret_cast<uintptr_t>(Element) >> 4) * 0x9E3779B97F4A7C15u ^
-                   (reinterpret_cast<uintptr_t>(RuleAfter) >> 4) ^ static_cast<size_t>(Cursor) * 0x100000001B3u;
-        }
-        bool SameKey(const RememberedPrediction& other) const {
-            return Element == other.Element && RuleAfter == other.RuleAfter && Cursor == other.Cursor;
-        }
-    };
-    const RememberedPrediction* FindPrediction(const RememberedPrediction& key) const;
-    void RememberPrediction(const RememberedPrediction& key, TvnPrediction outcome, size_t wayStart);
-    void Insert(const RememberedPrediction& entry);
-    // Open addressing, a power of two in size.
-    std::vector<RememberedPrediction> FRememberedPredictions;
-    size_t FRememberedCount = 0;
-    std::vector<int16_t> FRememberedChoices;
-    // Counts the prediction's steps whose outcome the limits, the step budget
-    // or the way calculation could shape: entering a nesting level, deepening
-    // the tree, trying alternatives in turn, handing over.
-    int64_t FLimitChecks = 0;
     // The last token consumed by the prediction, and the steps it may still take.
     int32_t FCursor = -1;
     int64_t FPredictionSteps = 0;

@@ -243,49 +243,111 @@ bool TvnGrammar::UpdatePairs(const TvnGrammarElement* e, PairTables& tables) {
     return grew;
 }
 
+bool TvnGrammar::SpreadAfterPairs(const TvnGrammarElement* e, const std::vector<TvnTokenSet>& after,
+                                  const TvnTokenSet& afterFirst, PairTables& tables) {
+    bool grew = false;
+    const auto unite = [&grew, &afterFirst](std::vector<TvnTokenSet>& into, const std::vector<TvnTokenSet>& pairs) {
+        for (int kind = afterFirst.Next(0); kind < charSetSize; kind = afterFirst.Next(kind + 1))
+            grew = into[kind].Unite(pairs[kind]) || grew;
+    };
+    unite(tables.AfterSecond[tables.Index.at(e)], after);
+    // The pairs of item followed by the pairs in then (whose first kinds are thenFirst).
+    const auto followedBy = [&tables](const TvnGrammarElement* item, std::vector<TvnTokenSet>& then,
+                                      TvnTokenSet& thenFirst) {
+        const size_t i = tables.Index.at(item);
+        if (!item->Nullable)
+            for (int kind = thenFirst.Next(0); kind < charSetSize; kind = thenFirst.Next(kind + 1)) then[kind] = {};
+        for (int kind = item->First.Next(0); kind < charSetSize; kind = item->First.Next(kind + 1)) {
+            TvnTokenSet seconds = tables.Second[i][kind];
+            if (tables.OneToken[i].Contains(kind)) seconds.Unite(thenFirst);
+            if (item->Nullable)
+                then[kind].Unite(seconds);
+            else
+                then[kind] = seconds;
+        }
+        if (!item->Nullable) thenFirst = {};
+        thenFirst.Unite(item->First);
+    };
+    switch (e->Kind) {
+        case TvnElementKind::Terminal:
+        case TvnElementKind::Empty:
+            break;
+        case TvnElementKind::Rule:
+            unite(tables.RuleAfterSecond[e->Value], after);
+            break;
+        case TvnElementKind::Sequence: {
+            std::vector<TvnTokenSet> rest = after;  // what can follow the items from i on
+            TvnTokenSet restFirst = afterFirst;
+            for (auto item = e->Items.rbegin(); item != e->Items.rend(); ++item) {
+                grew = SpreadAfterPairs(*item, rest, restFirst, tables) || grew;
+                followedBy(*item, rest, restFirst);
+            }
+            break;
+        }
+        case TvnElementKind::Option:
+        case TvnElementKind::Alternatives:
+        case TvnElementKind::Nesting:
+            for (E item : e->Items) grew = SpreadAfterPairs(item, after, afterFirst, tables) || grew;
+            break;
+        case TvnElementKind::Iteration: {
+            // After a repetition come further repetitions, then what follows the element.
+            std::vector<TvnTokenSet> again = after;
+            TvnTokenSet againFirst = afterFirst;
+            againFirst.Unite(e->Items[0]->First);
+            const size_t i = tables.Index.at(e->Items[0]);
+            for (int kind = e->Items[0]->First.Next(0); kind < charSetSize; kind = e->Items[0]->First.Next(kind + 1)) {
+                again[kind].Unite(tables.Second[i][kind]);
+                if (tables.OneToken[i].Contains(kind)) again[kind].Unite(againFirst);
+            }
+            grew = SpreadAfterPairs(e->Items[0], again, againFirst, tables) || grew;
+            break;
+        }
+    }
+    return grew;
+}
+
+void TvnTokenPairs::Assign(const TvnTokenSet& firsts, const std::vector<TvnTokenSet>& seconds) {
+    Index.clear();
+    Sets.clear();
+    if (firsts.Empty()) return;
+    Index.assign(charSetSize, 0);
+    for (int kind = firsts.Next(0); kind < charSetSize; kind = firsts.Next(kind + 1)) {
+        auto found = std::find(Sets.begin(), Sets.end(), seconds[kind]);
+        if (found == Sets.end()) {
+            if (Sets.size() == charSetSize) throw std::logic_error("grammar: too many token pairs");
+            found = Sets.insert(Sets.end(), seconds[kind]);
+        }
+        Index[kind] = static_cast<uint8_t>(found - Sets.begin());
+    }
+}
+
 void TvnGrammar::ComputePairs() {
     PairTables tables;
-    tables.Second.assign(FElements.size(), std::vector<TvnTokenSet>(charSetSize));
+    const std::vector<TvnTokenSet> none(charSetSize);
+    tables.Second.assign(FElements.size(), none);
     tables.OneToken.assign(FElements.size(), {});
     for (size_t i = 0; i < FElements.size(); ++i) tables.Index.emplace(FElements[i], i);
     for (bool grew = true; grew;) {
         grew = false;
         for (const TvnGrammarElement* e : FElements) grew = UpdatePairs(e, tables) || grew;
     }
-    // Each element keeps its distinct second-token sets and, per first
-    // token, the index of its set.
+    // Every rule may be where a parse starts, so end-of-text, followed by
+    // end-of-text, may follow it.
+    tables.AfterSecond.assign(FElements.size(), none);
+    tables.RuleAfterSecond.assign(FRules.size(), none);
+    for (std::vector<TvnTokenSet>& after : tables.RuleAfterSecond) after[eofSym].Include(eofSym);
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (int32_t rule = 0; rule < RuleCount(); ++rule)
+            grew = SpreadAfterPairs(FRules[rule], std::vector<TvnTokenSet>(tables.RuleAfterSecond[rule]),
+                                    FRules[rule]->After, tables) ||
+                   grew;
+    }
     for (size_t i = 0; i < FElements.size(); ++i) {
         TvnGrammarElement* e = FElements[i];
         e->OneToken = tables.OneToken[i];
-        if (e->First.Empty()) continue;
-        e->SecondAfter.assign(charSetSize, 0);
-        for (int kind = e->First.Next(0); kind < charSetSize; kind = e->First.Next(kind + 1)) {
-            const TvnTokenSet& set = tables.Second[i][kind];
-            auto found = std::find(e->Seconds.begin(), e->Seconds.end(), set);
-            if (found == e->Seconds.end()) {
-                if (e->Seconds.size() == charSetSize) throw std::logic_error("grammar: too many token pairs");
-                found = e->Seconds.insert(e->Seconds.end(), set);
-            }
-            e->SecondAfter[kind] = static_cast<uint8_t>(found - e->Seconds.begin());
-        }
-    }
-}
-
-void TvnGrammar::FindSoleContexts() {
-    std::unordered_map<const TvnGrammarElement*, const TvnGrammarElement*> parent;
-    std::unordered_map<const TvnGrammarElement*, int> places;
-    for (const TvnGrammarElement* e : FElements)
-        for (E item : e->Items) {
-            parent[item] = e;
-            ++places[item];
-        }
-    for (E body : FRules) ++places[body];
-    // Items are made before the element that holds them, so visiting the
-    // elements from the last made on settles every parent before its items.
-    for (auto e = FElements.rbegin(); e != FElements.rend(); ++e) {
-        if (places[*e] != 1) continue;
-        const auto up = parent.find(*e);
-        (*e)->SoleContext = up == parent.end() || up->second->SoleContext;
+        e->BeginPairs.Assign(e->First, tables.Second[i]);
+        e->AfterPairs.Assign(e->After, tables.AfterSecond[i]);
     }
 }
 
@@ -353,10 +415,6 @@ void TvnGrammar::Complete() {
     for (TvnGrammarElement* e : FElements)
         if (e->Kind == TvnElementKind::Option || e->Kind == TvnElementKind::Iteration)
             e->BodyFirst = e->Items[0]->First;
-    ComputePairs();
-    FindSoleContexts();
-    std::unordered_map<const TvnGrammarElement*, bool> wordElements;
-    for (const TvnGrammarElement* e : FElements) ComputeWordChoices(e, wordElements);
     // Every rule may be where a parse starts, so end-of-text may follow it.
     std::vector<TvnTokenSet> ruleAfter(FRules.size(), TvnTokenSet{eofSym});
     for (bool grew = true; grew;) {
@@ -364,6 +422,9 @@ void TvnGrammar::Complete() {
         for (int32_t rule = 0; rule < RuleCount(); ++rule)
             grew = SpreadAfter(FRules[rule], TvnTokenSet(ruleAfter[rule]), ruleAfter) || grew;
     }
+    ComputePairs();
+    std::unordered_map<const TvnGrammarElement*, bool> wordElements;
+    for (const TvnGrammarElement* e : FElements) ComputeWordChoices(e, wordElements);
     for (const TvnGrammarElement* e : FElements) {
         bool bodyMustConsume = e->Kind == TvnElementKind::Option || e->Kind == TvnElementKind::Iteration;
         if (bodyMustConsume && e->Items[0]->Nullable)

@@ -50,6 +50,17 @@ struct TvnWordChoices {
 };
 constexpr int16_t vnSeveralAlternatives = -2;
 
+// Pairs of token kinds, kept as the distinct sets of second kinds and, per
+// first kind, the index of its set.
+struct TvnTokenPairs {
+    std::vector<uint8_t> Index;
+    std::vector<TvnTokenSet> Sets;
+    // Only for a first kind of the pairs.
+    const TvnTokenSet& Seconds(int32_t first) const { return Sets[Index[first]]; }
+    // Keeps seconds[k] for every k of firsts.
+    void Assign(const TvnTokenSet& firsts, const std::vector<TvnTokenSet>& seconds);
+};
+
 struct TvnGrammarElement {
     TvnElementKind Kind = TvnElementKind::Empty;
     uint8_t Flags = 0;
@@ -76,23 +87,27 @@ struct TvnGrammarElement {
     // that stands before another token after the element is bound to fail.
     TvnTokenSet After;
     // The pairs of tokens the element can begin with (computed by
-    // TvnGrammar::Complete): SecondAfter[k] lists the kinds that can come
-    // second inside the element when it begins with a token of kind k, as an
-    // index into Seconds; OneToken holds the kinds with which the element can
-    // also be that token alone, so that the second token is one of After.
-    std::vector<uint8_t> SecondAfter;
-    std::vector<TvnTokenSet> Seconds;
+    // TvnGrammar::Complete): per member of First, the kinds that can come
+    // second inside the element; OneToken holds the members of First with
+    // which the element can also be that token alone, so that the second
+    // token is one of After.
+    TvnTokenPairs BeginPairs;
     TvnTokenSet OneToken;
+    // The pairs of tokens that can come right after the element: per member
+    // of After, the kinds that can come second (end-of-text is followed by
+    // end-of-text).
+    TvnTokenPairs AfterPairs;
     // Whether a text whose next two tokens are of these kinds can go on
     // through the element: false rules out every way into it.
     bool CanBegin(int32_t first, int32_t second) const {
         if (!First.Contains(first)) return false;
-        return Seconds[SecondAfter[first]].Contains(second) || (OneToken.Contains(first) && After.Contains(second));
+        return BeginPairs.Seconds(first).Contains(second) || (OneToken.Contains(first) && After.Contains(second));
     }
-    // The element stands in one place of the grammar: it is a rule's body, or
-    // the item of exactly one element that stands in one place. What follows
-    // it up to the end of its rule is then always the same.
-    bool SoleContext = false;
+    // Whether the next two tokens can come right after the element: false
+    // rules out every way that leaves the element here.
+    bool CanFollow(int32_t first, int32_t second) const {
+        return After.Contains(first) && AfterPairs.Seconds(first).Contains(second);
+    }
     // Alternatives that always read exactly one token, and whose decisions
     // that token settles alone: every alternative is a terminal, a rule whose
     // body is such an element or such an element itself, and no two of them
@@ -141,18 +156,25 @@ private:
     bool Update(TvnGrammarElement* element);
     // The token pairs of every element while they are computed: per element
     // (numbered as in FElements), the second-token set per first token and
-    // the one-token beginnings.
+    // the one-token beginnings, and the pairs that can follow each element
+    // and each rule.
     struct PairTables {
         std::unordered_map<const TvnGrammarElement*, size_t> Index;
         std::vector<std::vector<TvnTokenSet>> Second;
         std::vector<TvnTokenSet> OneToken;
+        std::vector<std::vector<TvnTokenSet>> AfterSecond;
+        std::vector<std::vector<TvnTokenSet>> RuleAfterSecond;
     };
-    // Sets SoleContext of every element.
-    void FindSoleContexts();
-    // Fills SecondAfter, Seconds and OneToken of every element.
+    // Fills BeginPairs, OneToken and AfterPairs of every element (once First,
+    // Nullable and After are known).
     void ComputePairs();
-    // One step of their fixpoint; true when something grew.
+    // One step of the fixpoint of the beginnings; true when something grew.
     bool UpdatePairs(const TvnGrammarElement* element, PairTables& tables);
+    // Adds the pairs of after (second kinds per first kind, the first kinds
+    // being afterFirst) to what can follow element and what it contains, and
+    // to the rules it refers to; true when something grew.
+    bool SpreadAfterPairs(const TvnGrammarElement* element, const std::vector<TvnTokenSet>& after,
+                          const TvnTokenSet& afterFirst, PairTables& tables);
     // Fills WordChoices of element when it is a one-token element; true when
     // it is one (terminals included, their token makes no decision). known
     // holds the answers found so far, and false for elements being examined,

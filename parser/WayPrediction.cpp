@@ -52,9 +52,8 @@ bool TvnBaseParser::PredictWay(int32_t rule) {
     Way.assign(1, 0);  // the root's record
     FPredictionSteps = kPredictionStepsBase + kPredictionStepsPerToken * Scanner->TokenCount();
     FTriedAlternativesLevel = 0;
-    FRememberedPredictions.clear();
-    FRememberedCount = 0;
-    FRememberedChoices.clear();
+    // A decision or two per token; growing the list step by step would cost more.
+    Way.reserve(static_cast<size_t>(Scanner->TokenCount()) * 4);
     const TvnTokenSet endOfText{eofSym};
     const PredictionRest end{nullptr, 0, nullptr, &endOfText};
     if (Predict(RuleBody(rule), &end) == TvnPrediction::Settled && PredictedKind() == eofSym) {
@@ -111,7 +110,6 @@ TvnPrediction TvnBaseParser::Predict(const TvnGrammarElement* e, const Predictio
             return TvnPrediction::Settled;
         case TvnElementKind::Nesting: {
             // A level beyond the limits: the way calculation tells how the text fails.
-            ++FLimitChecks;
             if (FNesting + 1 > MaxNestingLevel || FTreeDepth + 1 > MaxTreeDepth) return TvnPrediction::Abandoned;
             ++FNesting;
             ++FTreeDepth;
@@ -129,7 +127,7 @@ TvnPrediction TvnBaseParser::Predict(const TvnGrammarElement* e, const Predictio
 TvnPrediction TvnBaseParser::PredictWord(const TvnGrammarElement* e) {
     const TvnWordChoices& word = e->WordChoices[PredictedKind()];
     if (word.Count < 0) return TvnPrediction::Failed;
-    Way.insert(Way.end(), word.Choices, word.Choices + word.Count);
+    for (int8_t c = 0; c < word.Count; ++c) Way.push_back(word.Choices[c]);
     ++FCursor;
     return TvnPrediction::Settled;
 }
@@ -140,41 +138,14 @@ TvnPrediction TvnBaseParser::PredictWord(const TvnGrammarElement* e) {
 TvnPrediction TvnBaseParser::PredictOption(const TvnGrammarElement* e, const PredictionRest* rest) {
     const int32_t next = PredictedKind();
     const bool take = e->Items[0]->CanBegin(next, SecondPredictedKind());
-    const bool skip = (!e->Has(efFollowTest) || e->Follow.Contains(next)) && e->After.Contains(next);
+    const bool skip = (!e->Has(efFollowTest) || e->Follow.Contains(next)) && e->CanFollow(next, SecondPredictedKind());
     if (!take && !skip) return TvnPrediction::Failed;
-    if (!skip) {
-        Way.push_back(1);
-        return Predict(e->Items[0], rest);
-    }
-    if (!take) {
-        Way.push_back(0);
-        return TvnPrediction::Settled;
-    }
-    if (!e->SoleContext) return PredictTakeOrSkip(e, rest);
-    // The same option at the same token with the same rest decides the same
-    // way (a qualified name is read by several alternatives and rests).
-    const RememberedPrediction key{e, rest != nullptr ? rest->RuleAfter : nullptr, FCursor};
-    if (const RememberedPrediction* known = FindPrediction(key)) {
-        Way.insert(Way.end(), FRememberedChoices.begin() + known->ChoicesBegin,
-                   FRememberedChoices.begin() + known->ChoicesEnd);
-        FCursor = known->End;
-        return known->Outcome;
-    }
-    const size_t wayStart = Way.size();
-    const int64_t limitChecks = FLimitChecks;
-    const TvnPrediction outcome = PredictTakeOrSkip(e, rest);
-    // An outcome that a limit or a hand-over could have shaped is not kept.
-    if (FLimitChecks == limitChecks && (outcome == TvnPrediction::Settled || outcome == TvnPrediction::Failed))
-        RememberPrediction(key, outcome, wayStart);
-    return outcome;
-}
-
-TvnPrediction TvnBaseParser::PredictTakeOrSkip(const TvnGrammarElement* e, const PredictionRest* rest) {
     const PredictionState start = SavePrediction();
-    Way.push_back(1);
+    Way.push_back(take ? 1 : 0);
+    if (!take) return TvnPrediction::Settled;
     const TvnPrediction outcome = Predict(e->Items[0], rest);
-    if (outcome == TvnPrediction::Abandoned || outcome == TvnPrediction::Unsettled) return outcome;
-    if (outcome == TvnPrediction::Settled && e->After.Contains(PredictedKind())) {
+    if (!skip || outcome == TvnPrediction::Abandoned || outcome == TvnPrediction::Unsettled) return outcome;
+    if (outcome == TvnPrediction::Settled && e->CanFollow(PredictedKind(), SecondPredictedKind())) {
         // Both go on after the option; the rest of the rule may rule one out.
         const bool taken = RestGoesOn(rest);
         RestorePrediction(start);
@@ -191,44 +162,6 @@ TvnPrediction TvnBaseParser::PredictTakeOrSkip(const TvnGrammarElement* e, const
     return TvnPrediction::Settled;
 }
 
-const TvnBaseParser::RememberedPrediction* TvnBaseParser::FindPrediction(const RememberedPrediction& key) const {
-    if (FRememberedPredictions.empty()) return nullptr;
-    const size_t mask = FRememberedPredictions.size() - 1;
-    for (size_t slot = key.Hash() & mask;; slot = (slot + 1) & mask) {
-        const RememberedPrediction& entry = FRememberedPredictions[slot];
-        if (entry.Element == nullptr) return nullptr;
-        if (entry.SameKey(key)) return &entry;
-    }
-}
-
-void TvnBaseParser::RememberPrediction(const RememberedPrediction& key, TvnPrediction outcome, size_t wayStart) {
-    // The table stays at most half full.
-    if (2 * (FRememberedCount + 1) > FRememberedPredictions.size()) {
-        std::vector<RememberedPrediction> old(std::max<size_t>(256, 2 * FRememberedPredictions.size()));
-        old.swap(FRememberedPredictions);
-        FRememberedCount = 0;
-        for (const RememberedPrediction& entry : old)
-            if (entry.Element != nullptr) Insert(entry);
-    }
-    RememberedPrediction entry = key;
-    entry.Outcome = outcome;
-    entry.End = FCursor;
-    entry.ChoicesBegin = static_cast<uint32_t>(FRememberedChoices.size());
-    if (outcome == TvnPrediction::Settled)
-        FRememberedChoices.insert(FRememberedChoices.end(), Way.begin() + static_cast<std::ptrdiff_t>(wayStart),
-                                  Way.end());
-    entry.ChoicesEnd = static_cast<uint32_t>(FRememberedChoices.size());
-    Insert(entry);
-}
-
-void TvnBaseParser::Insert(const RememberedPrediction& entry) {
-    const size_t mask = FRememberedPredictions.size() - 1;
-    size_t slot = entry.Hash() & mask;
-    while (FRememberedPredictions[slot].Element != nullptr) slot = (slot + 1) & mask;
-    FRememberedPredictions[slot] = entry;
-    ++FRememberedCount;
-}
-
 // The stop before the first repetition obeys the follow test, the later stops
 // do not. When a stop and a repetition are both possible, the repetition is
 // tried: if it fails, the stop is the only way on; otherwise both go on.
@@ -237,15 +170,13 @@ TvnPrediction TvnBaseParser::PredictIteration(const TvnGrammarElement* e) {
     for (bool first = true;; first = false) {
         const int32_t next = PredictedKind();
         const bool repeat = e->Items[0]->CanBegin(next, SecondPredictedKind());
-        const bool stop = (!first || !e->Has(efFollowTest) || e->Follow.Contains(next)) && e->After.Contains(next);
+        const bool stop = (!first || !e->Has(efFollowTest) || e->Follow.Contains(next)) &&
+                          e->CanFollow(next, SecondPredictedKind());
         if (!repeat && !stop) return TvnPrediction::Failed;
         const PredictionState step = SavePrediction();
         if (repeat) {
             Way.push_back(1);
-            if (e->Has(efDeepensTree)) {
-                ++FLimitChecks;
-                if (++FTreeDepth > MaxTreeDepth) return TvnPrediction::Abandoned;
-            }
+            if (e->Has(efDeepensTree) && ++FTreeDepth > MaxTreeDepth) return TvnPrediction::Abandoned;
             const TvnPrediction outcome = Predict(e->Items[0], nullptr);
             if (outcome == TvnPrediction::Settled && stop) return TvnPrediction::Unsettled;
             if (outcome == TvnPrediction::Settled) continue;
@@ -269,7 +200,7 @@ TvnPrediction TvnBaseParser::PredictAlternatives(const TvnGrammarElement* e, con
         if (alternative->Kind == TvnElementKind::Empty) {
             if (alternative->Has(efUnlessLeftOperandRequired) && RequireLeftOperand) continue;
             if (alternative->Has(efFollowTest) && !alternative->Follow.Contains(next)) continue;
-            if (!e->After.Contains(next)) continue;
+            if (!e->CanFollow(next, second)) continue;
         } else if (!alternative->CanBegin(next, second)) {
             continue;
         }
@@ -284,7 +215,6 @@ TvnPrediction TvnBaseParser::PredictAlternatives(const TvnGrammarElement* e, con
     // Each alternative in turn, after the first that goes on after the
     // element (whose choices stay in Way); a later one that ends at the same
     // token is merged into it, one that ends elsewhere leaves two ways.
-    ++FLimitChecks;
     if (FTriedAlternativesLevel == kMaxTriedAlternativesLevels) return TvnPrediction::Abandoned;
     const PredictionState start = SavePrediction();
     const auto tryAlternative = [&](uint16_t i, const PredictionState& from) {
@@ -294,7 +224,8 @@ TvnPrediction TvnBaseParser::PredictAlternatives(const TvnGrammarElement* e, con
         ++FTriedAlternativesLevel;
         TvnPrediction outcome = Predict(e->Items[i], rest);
         --FTriedAlternativesLevel;
-        if (outcome == TvnPrediction::Settled && !e->After.Contains(PredictedKind())) outcome = TvnPrediction::Failed;
+        if (outcome == TvnPrediction::Settled && !e->CanFollow(PredictedKind(), SecondPredictedKind()))
+            outcome = TvnPrediction::Failed;
         return outcome;
     };
     PredictionState first = start;
@@ -358,7 +289,6 @@ bool TvnBaseParser::RestGoesOn(const PredictionRest* rest) {
 }
 
 TvnPrediction TvnBaseParser::HandOver(const TvnGrammarElement* e) {
-    ++FLimitChecks;
     const int64_t madeBefore = TvnWayPoint::MadeCount();
     auto start = std::make_unique<TvnWayPoint>();
     start->TokenIndex = FCursor;

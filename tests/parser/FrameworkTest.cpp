@@ -187,6 +187,41 @@ TEST_F(Framework, TokenPairsAnElementCanBeginWith) {
     for (const auto& c : kCases) EXPECT_EQ(c.element->CanBegin(c.first, c.second), c.canBegin) << c.name;
 }
 
+// The pairs of tokens that can come right after an element, which rule out
+// skipping an option, stopping a repetition or taking an empty alternative
+// before a text that nothing after the element begins with.
+TEST_F(Framework, TokenPairsThatCanFollowAnElement) {
+    TvnGrammar& g = FGrammar;
+    // rule 1: [a "."] a ";"   rule 2: { a "," } [ "." a ]   rule 3: rule 1 "," rule 1
+    const TvnGrammar::E qualifier = g.Opt(g.Seq({A(), g.Terminal(syDot)}));
+    const TvnGrammar::E lastName = A();
+    g.Define(1, "qualified", g.Seq({qualifier, lastName, g.Terminal(sySemicolon)}));
+    const TvnGrammar::E list = g.Iter(g.Seq({A(), g.Terminal(syComma)}));
+    const TvnGrammar::E tail = g.Opt(g.Seq({g.Terminal(syDot), A()}));
+    g.Define(2, "list", g.Seq({list, tail}));
+    const TvnGrammar::E first = g.Rule(1);
+    g.Define(3, "two", g.Seq({first, g.Terminal(syComma), g.Rule(1)}));
+    g.Complete();
+    const struct {
+        const char* name;
+        TvnGrammar::E element;
+        int32_t first, second;
+        bool canFollow;
+    } kCases[] = {
+            {"the last name after a skipped qualifier", qualifier, _NonQuotedIdentifier, sySemicolon, true},
+            {"a second qualifier after a skipped one", qualifier, _NonQuotedIdentifier, syDot, false},
+            {"after the last name", lastName, sySemicolon, eofSym, true},
+            {"after the last name, inside rule 3", lastName, sySemicolon, syComma, true},
+            {"the tail after the list", list, syDot, _NonQuotedIdentifier, true},
+            {"the tail needs its name", list, syDot, syComma, false},
+            {"the end after the list", list, eofSym, eofSym, true},
+            {"the end after the tail", tail, eofSym, eofSym, true},
+            {"a rule reference followed by its own text", first, syComma, _NonQuotedIdentifier, true},
+            {"nothing after the comma begins with a comma", first, syComma, syComma, false},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(c.element->CanFollow(c.first, c.second), c.canFollow) << c.name;
+}
+
 // Alternatives of single words take their choices from one table; anything
 // that may read more or fewer tokens, or that one token does not settle,
 // has none.
