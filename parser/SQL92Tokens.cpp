@@ -199,15 +199,26 @@ public:
         for (int32_t kind = kwFirst; kind <= kwLast; ++kind)
             if (IsKeywordKind(kind)) FGroups[Group(kKindTexts[kind])].push_back(kind);
     }
-    // word in lower case.
+    // word in any case; not empty.
     int32_t Find(std::string_view word) const {
         for (int32_t kind : FGroups[Group(word)])
-            if (kKindTexts[kind] == word) return kind;
+            if (EqualsFolded(kKindTexts[kind], word)) return kind;
         return _NonQuotedIdentifier;
     }
 
 private:
-    static constexpr size_t kFirstLetters = 32;  // 'a'..'z' and '_' fold into 0..31
+    // keyword (in lower case) and word, of the same length, are the same
+    // word when ASCII capitals are folded.
+    static bool EqualsFolded(std::string_view keyword, std::string_view word) {
+        for (size_t i = 0; i < word.size(); ++i) {
+            const char c = word[i];
+            if (keyword[i] != ((c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c)) return false;
+        }
+        return true;
+    }
+    // Capital and small letters share their group: 'a'..'z', 'A'..'Z' and
+    // '_' fold into 0..31.
+    static constexpr size_t kFirstLetters = 32;
     static size_t Group(std::string_view word) { return word.size() * kFirstLetters + (word[0] & (kFirstLetters - 1)); }
     std::array<std::vector<int32_t>, kKeywordLengthLimit * kFirstLetters> FGroups;
 };
@@ -238,12 +249,7 @@ bool IsKeywordKind(int32_t kind) {
 
 int32_t LookupKeyword(std::string_view word) {
     if (word.empty() || word.size() >= kKeywordLengthLimit) return _NonQuotedIdentifier;
-    char lower[kKeywordLengthLimit];
-    for (size_t i = 0; i < word.size(); ++i) {
-        const char c = word[i];
-        lower[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    return Keywords().Find(std::string_view(lower, word.size()));
+    return Keywords().Find(word);
 }
 
 bool IsReservedKeyword(std::string_view word) {
