@@ -1,6 +1,7 @@
 #include "parser/GrammarElement.h"
 
 #include <algorithm>
+#include <deque>
 #include <stdexcept>
 
 #include "parser/BaseScanner.h"
@@ -12,6 +13,7 @@ TvnGrammar::~TvnGrammar() {
 TvnGrammarElement* TvnGrammar::New(TvnElementKind kind) {
     FElements.push_back(new TvnGrammarElement);
     FElements.back()->Kind = kind;
+    FElements.back()->Number = static_cast<uint32_t>(FElements.size() - 1);
     return FElements.back();
 }
 
@@ -183,13 +185,13 @@ bool TvnGrammar::SpreadAfter(const TvnGrammarElement* element, const TvnTokenSet
 }
 
 bool TvnGrammar::UpdatePairs(const TvnGrammarElement* e, PairTables& tables) {
-    std::vector<TvnTokenSet>& second = tables.Second[tables.Index.at(e)];
-    TvnTokenSet& oneToken = tables.OneToken[tables.Index.at(e)];
+    std::vector<TvnTokenSet>& second = tables.Second[e->Number];
+    TvnTokenSet& oneToken = tables.OneToken[e->Number];
     bool grew = false;
     // Adds the pairs of item, each one-token beginning followed by then
     // (and staying one token when then may be empty).
     const auto add = [&](const TvnGrammarElement* item, const TvnTokenSet& then, bool thenNullable) {
-        const size_t i = tables.Index.at(item);
+        const size_t i = item->Number;
         const TvnTokenSet& itemOne = tables.OneToken[i];
         for (int kind = item->First.Next(0); kind < charSetSize; kind = item->First.Next(kind + 1)) {
             grew = second[kind].Unite(tables.Second[i][kind]) || grew;
@@ -243,18 +245,19 @@ bool TvnGrammar::UpdatePairs(const TvnGrammarElement* e, PairTables& tables) {
     return grew;
 }
 
-bool TvnGrammar::SpreadAfterPairs(const TvnGrammarElement* e, const std::vector<TvnTokenSet>& after,
+void TvnGrammar::SpreadAfterPairs(const TvnGrammarElement* e, const std::vector<TvnTokenSet>& after,
                                   const TvnTokenSet& afterFirst, PairTables& tables) {
-    bool grew = false;
-    const auto unite = [&grew, &afterFirst](std::vector<TvnTokenSet>& into, const std::vector<TvnTokenSet>& pairs) {
+    const auto unite = [&afterFirst](std::vector<TvnTokenSet>& into, const std::vector<TvnTokenSet>& pairs) {
+        bool grew = false;
         for (int kind = afterFirst.Next(0); kind < charSetSize; kind = afterFirst.Next(kind + 1))
             grew = into[kind].Unite(pairs[kind]) || grew;
+        return grew;
     };
-    unite(tables.AfterSecond[tables.Index.at(e)], after);
+    unite(tables.AfterSecond[e->Number], after);
     // The pairs of item followed by the pairs in then (whose first kinds are thenFirst).
     const auto followedBy = [&tables](const TvnGrammarElement* item, std::vector<TvnTokenSet>& then,
                                       TvnTokenSet& thenFirst) {
-        const size_t i = tables.Index.at(item);
+        const size_t i = item->Number;
         if (!item->Nullable)
             for (int kind = thenFirst.Next(0); kind < charSetSize; kind = thenFirst.Next(kind + 1)) then[kind] = {};
         for (int kind = item->First.Next(0); kind < charSetSize; kind = item->First.Next(kind + 1)) {
@@ -273,13 +276,13 @@ bool TvnGrammar::SpreadAfterPairs(const TvnGrammarElement* e, const std::vector<
         case TvnElementKind::Empty:
             break;
         case TvnElementKind::Rule:
-            unite(tables.RuleAfterSecond[e->Value], after);
+            if (unite(tables.RuleAfterSecond[e->Value], after)) tables.RuleAfterGrew[e->Value] = true;
             break;
         case TvnElementKind::Sequence: {
             std::vector<TvnTokenSet> rest = after;  // what can follow the items from i on
             TvnTokenSet restFirst = afterFirst;
             for (auto item = e->Items.rbegin(); item != e->Items.rend(); ++item) {
-                grew = SpreadAfterPairs(*item, rest, restFirst, tables) || grew;
+                SpreadAfterPairs(*item, rest, restFirst, tables);
                 followedBy(*item, rest, restFirst);
             }
             break;
@@ -287,23 +290,22 @@ bool TvnGrammar::SpreadAfterPairs(const TvnGrammarElement* e, const std::vector<
         case TvnElementKind::Option:
         case TvnElementKind::Alternatives:
         case TvnElementKind::Nesting:
-            for (E item : e->Items) grew = SpreadAfterPairs(item, after, afterFirst, tables) || grew;
+            for (E item : e->Items) SpreadAfterPairs(item, after, afterFirst, tables);
             break;
         case TvnElementKind::Iteration: {
             // After a repetition come further repetitions, then what follows the element.
             std::vector<TvnTokenSet> again = after;
             TvnTokenSet againFirst = afterFirst;
             againFirst.Unite(e->Items[0]->First);
-            const size_t i = tables.Index.at(e->Items[0]);
+            const size_t i = e->Items[0]->Number;
             for (int kind = e->Items[0]->First.Next(0); kind < charSetSize; kind = e->Items[0]->First.Next(kind + 1)) {
                 again[kind].Unite(tables.Second[i][kind]);
                 if (tables.OneToken[i].Contains(kind)) again[kind].Unite(againFirst);
             }
-            grew = SpreadAfterPairs(e->Items[0], again, againFirst, tables) || grew;
+            SpreadAfterPairs(e->Items[0], again, againFirst, tables);
             break;
         }
     }
-    return grew;
 }
 
 void TvnTokenPairs::Assign(const TvnTokenSet& firsts, const std::vector<TvnTokenSet>& seconds) {
@@ -311,13 +313,16 @@ void TvnTokenPairs::Assign(const TvnTokenSet& firsts, const std::vector<TvnToken
     Sets.clear();
     if (firsts.Empty()) return;
     Index.assign(charSetSize, 0);
+    size_t last = 0;  // kinds in a row mostly share their set (names, keywords)
     for (int kind = firsts.Next(0); kind < charSetSize; kind = firsts.Next(kind + 1)) {
-        auto found = std::find(Sets.begin(), Sets.end(), seconds[kind]);
-        if (found == Sets.end()) {
-            if (Sets.size() == charSetSize) throw std::logic_error("grammar: too many token pairs");
-            found = Sets.insert(Sets.end(), seconds[kind]);
+        if (Sets.empty() || !(Sets[last] == seconds[kind])) {
+            const auto found = std::find(Sets.begin(), Sets.end(), seconds[kind]);
+            if (found == Sets.end() && Sets.size() == charSetSize)
+                throw std::logic_error("grammar: too many token pairs");
+            last = static_cast<size_t>(found - Sets.begin());
+            if (found == Sets.end()) Sets.push_back(seconds[kind]);
         }
-        Index[kind] = static_cast<uint8_t>(found - Sets.begin());
+        Index[kind] = static_cast<uint8_t>(last);
     }
 }
 
@@ -326,22 +331,43 @@ void TvnGrammar::ComputePairs() {
     const std::vector<TvnTokenSet> none(charSetSize);
     tables.Second.assign(FElements.size(), none);
     tables.OneToken.assign(FElements.size(), {});
-    for (size_t i = 0; i < FElements.size(); ++i) tables.Index.emplace(FElements[i], i);
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (const TvnGrammarElement* e : FElements) grew = UpdatePairs(e, tables) || grew;
+    // A worklist in the order the elements were made (items first): when an
+    // element's pairs grow, the elements holding it and the references to
+    // its rule are visited again.
+    std::vector<std::vector<const TvnGrammarElement*>> users(FElements.size());
+    for (const TvnGrammarElement* e : FElements) {
+        for (E item : e->Items) users[item->Number].push_back(e);
+        if (e->Kind == TvnElementKind::Rule) users[FRules[e->Value]->Number].push_back(e);
+    }
+    std::deque<const TvnGrammarElement*> pending(FElements.begin(), FElements.end());
+    std::vector<bool> queued(FElements.size(), true);
+    while (!pending.empty()) {
+        const TvnGrammarElement* e = pending.front();
+        pending.pop_front();
+        queued[e->Number] = false;
+        if (!UpdatePairs(e, tables)) continue;
+        for (const TvnGrammarElement* user : users[e->Number])
+            if (!queued[user->Number]) {
+                queued[user->Number] = true;
+                pending.push_back(user);
+            }
     }
     // Every rule may be where a parse starts, so end-of-text, followed by
     // end-of-text, may follow it.
     tables.AfterSecond.assign(FElements.size(), none);
     tables.RuleAfterSecond.assign(FRules.size(), none);
     for (std::vector<TvnTokenSet>& after : tables.RuleAfterSecond) after[eofSym].Include(eofSym);
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (int32_t rule = 0; rule < RuleCount(); ++rule)
-            grew = SpreadAfterPairs(FRules[rule], std::vector<TvnTokenSet>(tables.RuleAfterSecond[rule]),
-                                    FRules[rule]->After, tables) ||
-                   grew;
+    // A rule is spread again whenever what can follow it grew.
+    tables.RuleAfterGrew.assign(FRules.size(), true);
+    for (bool again = true; again;) {
+        again = false;
+        for (int32_t rule = 0; rule < RuleCount(); ++rule) {
+            if (!tables.RuleAfterGrew[rule]) continue;
+            tables.RuleAfterGrew[rule] = false;
+            again = true;
+            SpreadAfterPairs(FRules[rule], std::vector<TvnTokenSet>(tables.RuleAfterSecond[rule]), FRules[rule]->After,
+                             tables);
+        }
     }
     for (size_t i = 0; i < FElements.size(); ++i) {
         TvnGrammarElement* e = FElements[i];

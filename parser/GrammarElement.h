@@ -64,6 +64,8 @@ struct TvnTokenPairs {
 struct TvnGrammarElement {
     TvnElementKind Kind = TvnElementKind::Empty;
     uint8_t Flags = 0;
+    // The element's place in the order its grammar made the elements.
+    uint32_t Number = 0;
     int32_t Value = 0;
     std::vector<const TvnGrammarElement*> Items;
     TvnTokenSet Follow;
@@ -155,15 +157,15 @@ private:
     TvnGrammarElement* New(TvnElementKind kind);
     bool Update(TvnGrammarElement* element);
     // The token pairs of every element while they are computed: per element
-    // (numbered as in FElements), the second-token set per first token and
+    // (by Number), the second-token set per first token and
     // the one-token beginnings, and the pairs that can follow each element
     // and each rule.
     struct PairTables {
-        std::unordered_map<const TvnGrammarElement*, size_t> Index;
         std::vector<std::vector<TvnTokenSet>> Second;
         std::vector<TvnTokenSet> OneToken;
         std::vector<std::vector<TvnTokenSet>> AfterSecond;
         std::vector<std::vector<TvnTokenSet>> RuleAfterSecond;
+        std::vector<bool> RuleAfterGrew;
     };
     // Fills BeginPairs, OneToken and AfterPairs of every element (once First,
     // Nullable and After are known).
@@ -172,8 +174,9 @@ private:
     bool UpdatePairs(const TvnGrammarElement* element, PairTables& tables);
     // Adds the pairs of after (second kinds per first kind, the first kinds
     // being afterFirst) to what can follow element and what it contains, and
-    // to the rules it refers to; true when something grew.
-    bool SpreadAfterPairs(const TvnGrammarElement* element, const std::vector<TvnTokenSet>& after,
+    // to the rules it refers to, noting in RuleAfterGrew the rules whose
+    // pairs grew.
+    void SpreadAfterPairs(const TvnGrammarElement* element, const std::vector<TvnTokenSet>& after,
                           const TvnTokenSet& afterFirst, PairTables& tables);
     // Fills WordChoices of element when it is a one-token element; true when
     // it is one (terminals included, their token makes no decision). known
