@@ -95,8 +95,16 @@ TvnPrediction TvnBaseParser::Predict(const TvnGrammarElement* e, const Predictio
         }
         case TvnElementKind::Sequence:
             for (size_t i = 0; i < e->Items.size(); ++i) {
+                const TvnGrammarElement* item = e->Items[i];
+                // A plain terminal, the most common item, is read right here.
+                if (item->Kind == TvnElementKind::Terminal && !item->Has(efInt32)) {
+                    if (--FPredictionSteps < 0) return TvnPrediction::Abandoned;
+                    if (PredictedKind() != item->Value) return TvnPrediction::Failed;
+                    ++FCursor;
+                    continue;
+                }
                 const PredictionRest after{e, i + 1, rest, rest != nullptr ? rest->RuleAfter : nullptr};
-                const TvnPrediction outcome = Predict(e->Items[i], rest != nullptr ? &after : nullptr);
+                const TvnPrediction outcome = Predict(item, rest != nullptr ? &after : nullptr);
                 if (outcome != TvnPrediction::Settled) return outcome;
             }
             return TvnPrediction::Settled;
