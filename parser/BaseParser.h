@@ -253,6 +253,9 @@ private:
     // follows it, or null where that is not known (inside a repetition).
     TvnPrediction Predict(const TvnGrammarElement* element, const PredictionRest* rest);
     TvnPrediction PredictOption(const TvnGrammarElement* element, const PredictionRest* rest);
+    // Whether the short body of an option (TvnGrammarElement::ShortLengths)
+    // can stand before the next tokens; true when the body has long texts.
+    bool ShortBodyFits(const TvnGrammarElement* option) const;
     TvnPrediction PredictIteration(const TvnGrammarElement* element);
     TvnPrediction PredictAlternatives(const TvnGrammarElement* element, const PredictionRest* rest);
     TvnPrediction PredictRule(const TvnGrammarElement* element);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <stdexcept>
 
 #include "parser/BaseScanner.h"
@@ -377,6 +378,117 @@ void TvnGrammar::ComputePairs() {
     }
 }
 
+namespace {
+
+// The texts of at most vnShortText tokens of a stretch of grammar, by length
+// and position (see TvnGrammarElement::ShortLengths), and whether it has
+// longer texts.
+struct ShortTexts {
+    uint16_t Lengths = 0;
+    bool Longer = false;
+    std::array<TvnTokenSet, vnShortText*(vnShortText + 1) / 2> Kinds{};
+
+    TvnTokenSet& At(int length, int position) { return Kinds[TvnGrammarElement::ShortIndex(length, position)]; }
+    const TvnTokenSet& At(int length, int position) const {
+        return Kinds[TvnGrammarElement::ShortIndex(length, position)];
+    }
+    bool Has(int length) const { return (Lengths >> length & 1) != 0; }
+    bool Any() const { return Lengths != 0 || Longer; }
+    void Unite(const ShortTexts& other) {
+        Lengths |= other.Lengths;
+        Longer = Longer || other.Longer;
+        for (size_t i = 0; i < Kinds.size(); ++i) Kinds[i].Unite(other.Kinds[i]);
+    }
+    // These texts followed by those of next.
+    ShortTexts Then(const ShortTexts& next) const {
+        ShortTexts joined;
+        joined.Longer = (Longer && next.Any()) || (next.Longer && Any());
+        for (int first = 0; first <= vnShortText; ++first) {
+            if (!Has(first)) continue;
+            for (int second = 0; second <= vnShortText; ++second) {
+                if (!next.Has(second)) continue;
+                const int length = first + second;
+                if (length > vnShortText) {
+                    joined.Longer = true;
+                    continue;
+                }
+                joined.Lengths |= static_cast<uint16_t>(1u << length);
+                for (int i = 0; i < first; ++i) joined.At(length, i).Unite(At(first, i));
+                for (int i = 0; i < second; ++i) joined.At(length, first + i).Unite(next.At(second, i));
+            }
+        }
+        return joined;
+    }
+    bool operator==(const ShortTexts&) const = default;
+};
+
+}  // namespace
+
+void TvnGrammar::ComputeShortTexts() {
+    // Worked out on demand from the option bodies down. An element met again
+    // while its own texts are being worked out lies on a cycle of rules,
+    // which repeats tokens without bound: its texts are long.
+    enum class State : uint8_t { Unknown, Working, Known };
+    std::vector<ShortTexts> texts(FElements.size());
+    std::vector<State> states(FElements.size(), State::Unknown);
+    ShortTexts empty;
+    empty.Lengths = 1;
+    ShortTexts longTexts;
+    longTexts.Longer = true;
+    const std::function<const ShortTexts&(const TvnGrammarElement*)> of =
+            [&](const TvnGrammarElement* e) -> const ShortTexts& {
+        if (states[e->Number] == State::Known) return texts[e->Number];
+        if (states[e->Number] == State::Working) return longTexts;
+        states[e->Number] = State::Working;
+        ShortTexts now;
+        switch (e->Kind) {
+            case TvnElementKind::Terminal:
+                now.Lengths = 1 << 1;
+                now.At(1, 0).Include(e->Value);
+                break;
+            case TvnElementKind::Empty:
+                now = empty;
+                break;
+            case TvnElementKind::Rule:
+                now = of(FRules[e->Value]);
+                break;
+            case TvnElementKind::Nesting:
+                now = of(e->Items[0]);
+                break;
+            case TvnElementKind::Option:
+                now = of(e->Items[0]);
+                now.Lengths |= 1;
+                break;
+            case TvnElementKind::Alternatives:
+                for (E item : e->Items) now.Unite(of(item));
+                break;
+            case TvnElementKind::Sequence:
+                now = empty;
+                for (E item : e->Items) {
+                    now = now.Then(of(item));
+                    if (now.Longer) break;  // only short texts are kept
+                }
+                break;
+            case TvnElementKind::Iteration:
+                // A body that reads tokens repeats without bound.
+                now = longTexts;
+                break;
+        }
+        texts[e->Number] = now;
+        states[e->Number] = State::Known;
+        return texts[e->Number];
+    };
+    for (const TvnGrammarElement* e : FElements) {
+        if (e->Kind != TvnElementKind::Option) continue;
+        const ShortTexts& body = of(e->Items[0]);
+        if (body.Longer) continue;
+        // The grammar owns its elements; its rules hold them as const.
+        auto* target = const_cast<TvnGrammarElement*>(e->Items[0]);
+        target->ShortLengths = body.Lengths;
+        target->ShortPositions.assign(body.Kinds.begin(), body.Kinds.end());
+    }
+}
+
 bool TvnGrammar::ComputeWordChoices(const TvnGrammarElement* e,
                                     std::unordered_map<const TvnGrammarElement*, bool>& known) {
     switch (e->Kind) {
@@ -449,6 +561,7 @@ void TvnGrammar::Complete() {
             grew = SpreadAfter(FRules[rule], TvnTokenSet(ruleAfter[rule]), ruleAfter) || grew;
     }
     ComputePairs();
+    ComputeShortTexts();
     std::unordered_map<const TvnGrammarElement*, bool> wordElements;
     for (const TvnGrammarElement* e : FElements) ComputeWordChoices(e, wordElements);
     for (const TvnGrammarElement* e : FElements) {

@@ -50,6 +50,10 @@ struct TvnWordChoices {
 };
 constexpr int16_t vnSeveralAlternatives = -2;
 
+// Texts of at most this many tokens are described by TvnGrammarElement's
+// ShortTexts.
+constexpr int vnShortText = 8;
+
 // Pairs of token kinds, kept as the distinct sets of second kinds and, per
 // first kind, the index of its set.
 struct TvnTokenPairs {
@@ -116,6 +120,18 @@ struct TvnGrammarElement {
     // begin with the same kind (a name, a keyword, an operator word). Per
     // token kind, the choices made on it. Empty for every other element.
     std::vector<TvnWordChoices> WordChoices;
+    // The body of an option whose texts are all at most vnShortText tokens
+    // long (a qualifier such as "a.b."): ShortLengths has bit l set when a
+    // text of l tokens exists, and ShortKinds(l, i) holds the kinds that can
+    // stand at position i of such a text. Empty for every other element.
+    uint16_t ShortLengths = 0;
+    std::vector<TvnTokenSet> ShortPositions;
+    static constexpr size_t ShortIndex(int length, int position) {
+        return static_cast<size_t>(length * (length - 1) / 2 + position);
+    }
+    const TvnTokenSet& ShortKinds(int length, int position) const {
+        return ShortPositions[ShortIndex(length, position)];
+    }
 
     bool Has(TvnElementFlag flag) const { return (Flags & flag) != 0; }
 };
@@ -178,6 +194,9 @@ private:
     // pairs grew.
     void SpreadAfterPairs(const TvnGrammarElement* element, const std::vector<TvnTokenSet>& after,
                           const TvnTokenSet& afterFirst, PairTables& tables);
+    // Fills ShortLengths and ShortPositions of the option bodies whose texts
+    // are all short.
+    void ComputeShortTexts();
     // Fills WordChoices of element when it is a one-token element; true when
     // it is one (terminals included, their token makes no decision). known
     // holds the answers found so far, and false for elements being examined,

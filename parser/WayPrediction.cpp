@@ -145,9 +145,10 @@ TvnPrediction TvnBaseParser::PredictWord(const TvnGrammarElement* e) {
 // the only way on. When both go on, the rest of the rule may settle it.
 TvnPrediction TvnBaseParser::PredictOption(const TvnGrammarElement* e, const PredictionRest* rest) {
     const int32_t next = PredictedKind();
-    const bool take = e->Items[0]->CanBegin(next, SecondPredictedKind());
+    bool take = e->Items[0]->CanBegin(next, SecondPredictedKind());
     const bool skip = (!e->Has(efFollowTest) || e->Follow.Contains(next)) && e->CanFollow(next, SecondPredictedKind());
     if (!take && !skip) return TvnPrediction::Failed;
+    if (take && skip && !ShortBodyFits(e)) take = false;
     const PredictionState start = SavePrediction();
     Way.push_back(take ? 1 : 0);
     if (!take) return TvnPrediction::Settled;
@@ -168,6 +169,23 @@ TvnPrediction TvnBaseParser::PredictOption(const TvnGrammarElement* e, const Pre
     RestorePrediction(start);
     Way.push_back(0);
     return TvnPrediction::Settled;
+}
+
+// A short body fits when one of its lengths matches the kinds of the next
+// tokens position by position and the two tokens after it can follow the
+// option; otherwise taking the option leads only to a way that fails.
+bool TvnBaseParser::ShortBodyFits(const TvnGrammarElement* e) const {
+    const TvnGrammarElement* body = e->Items[0];
+    if (body->ShortPositions.empty()) return true;  // some of its texts are long
+    for (int length = 1; length <= vnShortText; ++length) {
+        if ((body->ShortLengths >> length & 1) == 0) continue;
+        int i = 0;
+        while (i < length && body->ShortKinds(length, i).Contains(Scanner->GetToken(FCursor + 1 + i).kind)) ++i;
+        if (i == length &&
+            e->CanFollow(Scanner->GetToken(FCursor + 1 + length).kind, Scanner->GetToken(FCursor + 2 + length).kind))
+            return true;
+    }
+    return false;
 }
 
 // The stop before the first repetition obeys the follow test, the later stops

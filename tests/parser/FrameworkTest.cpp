@@ -222,6 +222,34 @@ TEST_F(Framework, TokenPairsThatCanFollowAnElement) {
     for (const auto& c : kCases) EXPECT_EQ(c.element->CanFollow(c.first, c.second), c.canFollow) << c.name;
 }
 
+// Option bodies whose texts are all short describe them by length and
+// position, which lets the prediction skip a qualifier that cannot fit.
+TEST_F(Framework, ShortTextsOfOptionBodies) {
+    TvnGrammar& g = FGrammar;
+    const TvnGrammar::E dot = g.Terminal(syDot);
+    const TvnGrammar::E innerBody = g.Seq({A(), dot});
+    const TvnGrammar::E outerBody = g.Seq({g.Opt(innerBody), A(), g.Terminal(syDot)});
+    // ( "(" rule 2 ")" | a ): nests without bound.
+    g.Define(2, "bracketed", g.Alt({g.Seq({g.Terminal(syLParen), g.Rule(2), g.Terminal(syRParen)}), A()}));
+    const TvnGrammar::E recursiveBody = g.Rule(2);
+    const TvnGrammar::E repeatedBody = g.Seq({A(), g.Iter(g.Terminal(syComma))});
+    g.Define(1, "qualified", g.Seq({g.Opt(outerBody), A(), g.Opt(recursiveBody), g.Opt(repeatedBody)}));
+    g.Complete();
+    const auto kinds = [](const TvnGrammarElement* body, int length) {
+        std::vector<TvnTokenSet> positions;
+        for (int i = 0; i < length; ++i) positions.push_back(body->ShortKinds(length, i));
+        return positions;
+    };
+    const TvnTokenSet name{_NonQuotedIdentifier}, period{syDot};
+    EXPECT_EQ(innerBody->ShortLengths, 1 << 2);
+    EXPECT_EQ(kinds(innerBody, 2), (std::vector<TvnTokenSet>{name, period}));
+    EXPECT_EQ(outerBody->ShortLengths, (1 << 2) | (1 << 4));
+    EXPECT_EQ(kinds(outerBody, 2), (std::vector<TvnTokenSet>{name, period}));
+    EXPECT_EQ(kinds(outerBody, 4), (std::vector<TvnTokenSet>{name, period, name, period}));
+    EXPECT_TRUE(recursiveBody->ShortPositions.empty());
+    EXPECT_TRUE(repeatedBody->ShortPositions.empty());
+}
+
 // Alternatives of single words take their choices from one table; anything
 // that may read more or fewer tokens, or that one token does not settle,
 // has none.
