@@ -39,6 +39,7 @@ enum TvnElementFlag : uint8_t {
 };
 
 constexpr int16_t vnNoAlternative = -1;
+constexpr int16_t vnSeveralAlternatives = -2;
 
 // The decisions a one-token element makes on one token kind (see
 // TvnGrammarElement::WordChoices); Count -1 when the element cannot begin
@@ -48,10 +49,8 @@ struct TvnWordChoices {
     int8_t Count = -1;
     int16_t Choices[kMaxChoices] = {};
 };
-constexpr int16_t vnSeveralAlternatives = -2;
 
-// Texts of at most this many tokens are described by TvnGrammarElement's
-// ShortTexts.
+// The longest texts that TvnGrammarElement::ShortLengths describes.
 constexpr int vnShortText = 8;
 
 // Pairs of token kinds, kept as the distinct sets of second kinds and, per
@@ -173,9 +172,8 @@ private:
     TvnGrammarElement* New(TvnElementKind kind);
     bool Update(TvnGrammarElement* element);
     // The token pairs of every element while they are computed: per element
-    // (by Number), the second-token set per first token and
-    // the one-token beginnings, and the pairs that can follow each element
-    // and each rule.
+    // (by Number), the second-token set per first token and the one-token
+    // beginnings, and the pairs that can follow each element and each rule.
     struct PairTables {
         std::vector<std::vector<TvnTokenSet>> Second;
         std::vector<TvnTokenSet> OneToken;

@@ -1,9 +1,10 @@
 // Prediction: the way calculation without way records wherever the text
-// settles a decision. Most decisions are settled by the next token: it
-// begins only one alternative, or only one of taking and skipping an option
-// survives. Where the calculation would keep a choice alive that the next
-// token rules out for good (a skip, stop or empty choice before a token that
-// cannot come after the element anywhere in the grammar), that way could
+// settles a decision. Most decisions are settled by the next two tokens:
+// they begin only one alternative, or only one of taking and skipping an
+// option survives. Where the calculation would keep a choice alive that the
+// next tokens rule out for good (a body that cannot begin with them, a skip,
+// stop or empty choice before a pair that cannot come after the element
+// anywhere in the grammar, a qualifier that cannot fit them), that way could
 // only fail later, and a failing way is never built; so the prediction drops
 // it at once.
 //
