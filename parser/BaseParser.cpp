@@ -153,28 +153,15 @@ void TvnBaseParser::AppendWay(const TvnWayPoint* last, const TvnWayPoint* first)
     VisitWayBackwards(last, first, [this, &end](int16_t choice) { Way[--end] = choice; });
 }
 
-int32_t TvnBaseParser::GetWayNode() {
-    ++WayIndex;
-    if (WayIndex >= static_cast<int32_t>(Way.size())) throw std::logic_error("building pass read past the chosen way");
-    return Way[WayIndex];
-}
+void TvnBaseParser::ReadPastWay() { throw std::logic_error("building pass read past the chosen way"); }
 
-const TvnToken& TvnBaseParser::Get() {
-    ++TokenIndex;
-    CurrentToken = &Scanner->GetToken(TokenIndex);
-    return *CurrentToken;
-}
-
-const TvnToken& TvnBaseParser::Get(int32_t kind) {
-    const TvnToken& token = Get();
-    if (token.kind != kind) throw std::logic_error("building pass left the chosen way at token " + token.val);
-    return token;
+void TvnBaseParser::LeftWay(const TvnToken& token) {
+    throw std::logic_error("building pass left the chosen way at token " + token.val);
 }
 
 const TvnToken& TvnBaseParser::GetIn(std::initializer_list<int32_t> kinds) {
     const TvnToken& token = Get();
-    if (!IsIntInArray(token.kind, kinds))
-        throw std::logic_error("building pass left the chosen way at token " + token.val);
+    if (!IsIntInArray(token.kind, kinds)) LeftWay(token);
     return token;
 }
 

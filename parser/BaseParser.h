@@ -156,13 +156,27 @@ public:
     // remembered outcomes, so that the way tree can be freed before building.
     void UnrollWay(const TvnWayPoint* last);
     // Moves to the next decision and returns its choice.
-    int32_t GetWayNode();
-    const TvnToken& Get();
+    int32_t GetWayNode() {
+        ++WayIndex;
+        if (WayIndex >= static_cast<int32_t>(Way.size())) [[unlikely]]
+            ReadPastWay();
+        return Way[WayIndex];
+    }
+    const TvnToken& Get() {
+        ++TokenIndex;
+        CurrentToken = &Scanner->GetToken(TokenIndex);
+        return *CurrentToken;
+    }
     // The choice of the next decision record.
     int32_t NextChoice() { return GetWayNode(); }
     // Get() for a terminal whose kind the grammar fixes; a different token
     // means the building pass left the chosen way (std::logic_error).
-    const TvnToken& Get(int32_t kind);
+    const TvnToken& Get(int32_t kind) {
+        const TvnToken& token = Get();
+        if (token.kind != kind) [[unlikely]]
+            LeftWay(token);
+        return token;
+    }
     const TvnToken& GetIn(std::initializer_list<int32_t> kinds);
     // True when the building pass read every record and token of the way.
     bool WayFullyBuilt() const;
@@ -171,7 +185,8 @@ public:
     // exactly the decisions the way calculation made for it.
     std::vector<TvnRuleMark>* RuleTrace = nullptr;
     void MarkRule(int32_t rule, bool start) {
-        if (RuleTrace != nullptr) RuleTrace->push_back({rule, start, WayIndex, TokenIndex});
+        if (RuleTrace != nullptr) [[unlikely]]
+            AppendRuleMark(rule, start);
     }
 
 protected:
@@ -181,6 +196,13 @@ protected:
     void MemoizeRule(int32_t rule);
 
 private:
+    // The building pass's errors, out of line.
+    [[noreturn]] static void ReadPastWay();
+    [[noreturn]] static void LeftWay(const TvnToken& token);
+    // Out of line, so that a mark costs the building pass only the test.
+    [[gnu::noinline]] void AppendRuleMark(int32_t rule, bool start) {
+        RuleTrace->push_back({rule, start, WayIndex, TokenIndex});
+    }
     const TvnGrammarElement* RuleBody(int32_t rule) const { return FGrammar->Body(rule); }
     // Notes that a way failed at the token at index, at a limit or (plNone)
     // at a wrong token.
@@ -231,9 +253,14 @@ private:
     // follows it, or null where that is not known (inside a repetition).
     TvnPrediction Predict(const TvnGrammarElement* element, const PredictionRest* rest);
     TvnPrediction PredictOption(const TvnGrammarElement* element, const PredictionRest* rest);
+    // Whether the short body of an option (TvnGrammarElement::ShortLengths)
+    // can stand before the next tokens; true when the body has long texts.
+    bool ShortBodyFits(const TvnGrammarElement* option) const;
     TvnPrediction PredictIteration(const TvnGrammarElement* element);
     TvnPrediction PredictAlternatives(const TvnGrammarElement* element, const PredictionRest* rest);
     TvnPrediction PredictRule(const TvnGrammarElement* element);
+    // An element with WordChoices: its decisions on the next token.
+    TvnPrediction PredictWord(const TvnGrammarElement* element);
     // Whether a way standing after an element of two or more that go on can
     // go on to the end of the rule: the rest is predicted from there and then
     // dropped again.
@@ -242,6 +269,7 @@ private:
     // the resulting ways can go on after it, appends its choices.
     [[gnu::noinline]] TvnPrediction HandOver(const TvnGrammarElement* element);
     int32_t PredictedKind() const { return Scanner->GetToken(FCursor + 1).kind; }
+    int32_t SecondPredictedKind() const { return Scanner->GetToken(FCursor + 2).kind; }
     struct PredictionState {
         size_t WaySize;
         int32_t Cursor;

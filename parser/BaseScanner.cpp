@@ -5,13 +5,6 @@
 
 #include "platform/core/Exceptions.h"
 
-namespace {
-constexpr int32_t kCR = 13;
-constexpr int32_t kLF = 10;
-
-int32_t FoldToLower(int32_t c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; }
-}  // namespace
-
 void TvnBaseScanner::Init(std::string_view text) {
     // Positions are 32-bit; a longer text is refused rather than miscounted.
     if (text.size() >= static_cast<size_t>(std::numeric_limits<int32_t>::max()))
@@ -41,7 +34,7 @@ void TvnBaseScanner::Init(std::string_view text) {
     buffer.reset();
 }
 
-void TvnBaseScanner::NextCh() {
+void TvnBaseScanner::NextLineBreakOrEnd() {
     int32_t c;
     if (pendingLineBreaks > 0) {
         c = kCR;

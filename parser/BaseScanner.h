@@ -43,8 +43,26 @@ public:
     virtual void InitInternal() = 0;
 
 protected:
-    // Advances to the next character (line breaks become one CR each).
-    void NextCh();
+    // Advances to the next character (line breaks become one CR each). Every
+    // character of the text passes here, so the common one (no line break,
+    // not the end) is read inline.
+    void NextCh() {
+        if (pendingLineBreaks == 0 && buffer->position < buffer->size) {
+            const int32_t c = buffer->data[buffer->position];
+            if (c != kLF && c != kCR) {
+                charOffset = buffer->position++;
+                ++pos;
+                currentChar = FoldToLower(c);
+                return;
+            }
+        }
+        NextLineBreakOrEnd();
+    }
+    static constexpr int32_t kCR = 13;
+    static constexpr int32_t kLF = 10;
+    static int32_t FoldToLower(int32_t c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; }
+    // NextCh at a line break, a pending line break or the end of the text.
+    void NextLineBreakOrEnd();
     // The source bytes from begin up to the current character, as written
     // (line breaks are not normalised here).
     std::string SourceSince(int32_t begin) const;

@@ -11,7 +11,7 @@ void TvnBuffer::Fill(std::string_view text) {
 std::string TvnBuffer::GetString(int32_t begin, int32_t end) const {
     begin = std::clamp(begin, 0, size);
     end = std::clamp(end, begin, size);
-    return std::string(data.begin() + begin, data.begin() + end);
+    return std::string(reinterpret_cast<const char*>(data.data()) + begin, static_cast<size_t>(end - begin));
 }
 
 void TvnBuffer::SetPos(int32_t p) {

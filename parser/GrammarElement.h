@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "parser/CharSet.h"
@@ -40,9 +41,34 @@ enum TvnElementFlag : uint8_t {
 constexpr int16_t vnNoAlternative = -1;
 constexpr int16_t vnSeveralAlternatives = -2;
 
+// The decisions a one-token element makes on one token kind (see
+// TvnGrammarElement::WordChoices); Count -1 when the element cannot begin
+// with that kind.
+struct TvnWordChoices {
+    static constexpr int8_t kMaxChoices = 3;
+    int8_t Count = -1;
+    int16_t Choices[kMaxChoices] = {};
+};
+
+// The longest texts that TvnGrammarElement::ShortLengths describes.
+constexpr int vnShortText = 8;
+
+// Pairs of token kinds, kept as the distinct sets of second kinds and, per
+// first kind, the index of its set.
+struct TvnTokenPairs {
+    std::vector<uint8_t> Index;
+    std::vector<TvnTokenSet> Sets;
+    // Only for a first kind of the pairs.
+    const TvnTokenSet& Seconds(int32_t first) const { return Sets[Index[first]]; }
+    // Keeps seconds[k] for every k of firsts.
+    void Assign(const TvnTokenSet& firsts, const std::vector<TvnTokenSet>& seconds);
+};
+
 struct TvnGrammarElement {
     TvnElementKind Kind = TvnElementKind::Empty;
     uint8_t Flags = 0;
+    // The element's place in the order its grammar made the elements.
+    uint32_t Number = 0;
     int32_t Value = 0;
     std::vector<const TvnGrammarElement*> Items;
     TvnTokenSet Follow;
@@ -65,6 +91,46 @@ struct TvnGrammarElement {
     // the grammar (its FOLLOW set, with end-of-text after every rule): a way
     // that stands before another token after the element is bound to fail.
     TvnTokenSet After;
+    // The pairs of tokens the element can begin with (computed by
+    // TvnGrammar::Complete): per member of First, the kinds that can come
+    // second inside the element; OneToken holds the members of First with
+    // which the element can also be that token alone, so that the second
+    // token is one of After.
+    TvnTokenPairs BeginPairs;
+    TvnTokenSet OneToken;
+    // The pairs of tokens that can come right after the element: per member
+    // of After, the kinds that can come second (end-of-text is followed by
+    // end-of-text).
+    TvnTokenPairs AfterPairs;
+    // Whether a text whose next two tokens are of these kinds can go on
+    // through the element: false rules out every way into it.
+    bool CanBegin(int32_t first, int32_t second) const {
+        if (!First.Contains(first)) return false;
+        return BeginPairs.Seconds(first).Contains(second) || (OneToken.Contains(first) && After.Contains(second));
+    }
+    // Whether the next two tokens can come right after the element: false
+    // rules out every way that leaves the element here.
+    bool CanFollow(int32_t first, int32_t second) const {
+        return After.Contains(first) && AfterPairs.Seconds(first).Contains(second);
+    }
+    // Alternatives that always read exactly one token, and whose decisions
+    // that token settles alone: every alternative is a terminal, a rule whose
+    // body is such an element or such an element itself, and no two of them
+    // begin with the same kind (a name, a keyword, an operator word). Per
+    // token kind, the choices made on it. Empty for every other element.
+    std::vector<TvnWordChoices> WordChoices;
+    // The body of an option whose texts are all at most vnShortText tokens
+    // long (a qualifier such as "a.b."): ShortLengths has bit l set when a
+    // text of l tokens exists, and ShortKinds(l, i) holds the kinds that can
+    // stand at position i of such a text. Empty for every other element.
+    uint16_t ShortLengths = 0;
+    std::vector<TvnTokenSet> ShortPositions;
+    static constexpr size_t ShortIndex(int length, int position) {
+        return static_cast<size_t>(length * (length - 1) / 2 + position);
+    }
+    const TvnTokenSet& ShortKinds(int length, int position) const {
+        return ShortPositions[ShortIndex(length, position)];
+    }
 
     bool Has(TvnElementFlag flag) const { return (Flags & flag) != 0; }
 };
@@ -105,6 +171,36 @@ public:
 private:
     TvnGrammarElement* New(TvnElementKind kind);
     bool Update(TvnGrammarElement* element);
+    // The token pairs of every element while they are computed: per element
+    // (by Number), the second-token set per first token and the one-token
+    // beginnings, and the pairs that can follow each element and each rule.
+    struct PairTables {
+        std::vector<std::vector<TvnTokenSet>> Second;
+        std::vector<TvnTokenSet> OneToken;
+        std::vector<std::vector<TvnTokenSet>> AfterSecond;
+        std::vector<std::vector<TvnTokenSet>> RuleAfterSecond;
+        std::vector<bool> RuleAfterGrew;
+    };
+    // Fills BeginPairs, OneToken and AfterPairs of every element (once First,
+    // Nullable and After are known).
+    void ComputePairs();
+    // One step of the fixpoint of the beginnings; true when something grew.
+    bool UpdatePairs(const TvnGrammarElement* element, PairTables& tables);
+    // Adds the pairs of after (second kinds per first kind, the first kinds
+    // being afterFirst) to what can follow element and what it contains, and
+    // to the rules it refers to, noting in RuleAfterGrew the rules whose
+    // pairs grew.
+    void SpreadAfterPairs(const TvnGrammarElement* element, const std::vector<TvnTokenSet>& after,
+                          const TvnTokenSet& afterFirst, PairTables& tables);
+    // Fills ShortLengths and ShortPositions of the option bodies whose texts
+    // are all short.
+    void ComputeShortTexts();
+    // Fills WordChoices of element when it is a one-token element; true when
+    // it is one (terminals included, their token makes no decision). known
+    // holds the answers found so far, and false for elements being examined,
+    // so a rule that refers back to itself is not one.
+    bool ComputeWordChoices(const TvnGrammarElement* element,
+                            std::unordered_map<const TvnGrammarElement*, bool>& known);
     // Adds after to the After sets of element and of what it contains, and to
     // ruleAfter for the rules it refers to; true when a set grew.
     bool SpreadAfter(const TvnGrammarElement* element, const TvnTokenSet& after, std::vector<TvnTokenSet>& ruleAfter);

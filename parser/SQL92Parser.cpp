@@ -36,8 +36,11 @@ using Owned = std::unique_ptr<T, NodeFree>;
 // Marks the build of one grammar rule, from construction to destruction.
 class RuleScope {
 public:
-    RuleScope(TvnBaseParser& parser, Rule rule) : FParser(parser), FRule(rule) { FParser.MarkRule(FRule, true); }
-    ~RuleScope() { FParser.MarkRule(FRule, false); }
+    // Every rule of the building pass opens one, so it must cost no call.
+    [[gnu::always_inline]] RuleScope(TvnBaseParser& parser, Rule rule) : FParser(parser), FRule(rule) {
+        FParser.MarkRule(FRule, true);
+    }
+    [[gnu::always_inline]] ~RuleScope() { FParser.MarkRule(FRule, false); }
     RuleScope(const RuleScope&) = delete;
     RuleScope& operator=(const RuleScope&) = delete;
 

@@ -192,18 +192,46 @@ TvnToken SQL92Scanner::NextToken() {
                     kind = syNotLess;
                 }
                 break;
-            default: {
-                static constexpr struct {
-                    char ch;
-                    int32_t kind;
-                } kSingles[] = {{';', sySemicolon}, {',', syComma},   {'(', syLParen}, {')', syRParen},
-                                {'*', syStar},      {'=', syEqual},   {'+', syPlus},   {'-', syMinus},
-                                {'/', sySlash},     {'%', syPercent}, {'~', syTilde}};
+            default:
                 NextCh();
-                for (const auto& single : kSingles)
-                    if (single.ch == c) kind = single.kind;
+                switch (c) {
+                    case ';':
+                        kind = sySemicolon;
+                        break;
+                    case ',':
+                        kind = syComma;
+                        break;
+                    case '(':
+                        kind = syLParen;
+                        break;
+                    case ')':
+                        kind = syRParen;
+                        break;
+                    case '*':
+                        kind = syStar;
+                        break;
+                    case '=':
+                        kind = syEqual;
+                        break;
+                    case '+':
+                        kind = syPlus;
+                        break;
+                    case '-':
+                        kind = syMinus;
+                        break;
+                    case '/':
+                        kind = sySlash;
+                        break;
+                    case '%':
+                        kind = syPercent;
+                        break;
+                    case '~':
+                        kind = syTilde;
+                        break;
+                    default:
+                        break;
+                }
                 break;
-            }
         }
     }
     token.kind = kind;

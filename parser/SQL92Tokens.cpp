@@ -2,7 +2,7 @@
 
 #include <array>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 namespace sql92 {
 namespace {
@@ -188,19 +188,46 @@ constexpr std::array<std::string_view, maxT + 1> kKindTexts = {"EOF",
                                                                "prefixed string literal",
                                                                "unrecognised text"};
 
-// Keyed by views of the static kind texts, so a lookup needs no string.
-const std::unordered_map<std::string_view, int32_t>& KeywordTable() {
-    static const std::unordered_map<std::string_view, int32_t> table = [] {
-        std::unordered_map<std::string_view, int32_t> words;
-        for (int32_t kind = kwFirst; kind <= kwLast; ++kind)
-            if (IsKeywordKind(kind)) words.emplace(kKindTexts[kind], kind);
-        return words;
-    }();
-    return table;
-}
-
 // Longer than every keyword.
 constexpr size_t kKeywordLengthLimit = 32;
+
+// The keywords grouped by length and first letter, so that a lookup compares
+// a word with the one or two keywords of its group only.
+class KeywordIndex {
+public:
+    KeywordIndex() {
+        for (int32_t kind = kwFirst; kind <= kwLast; ++kind)
+            if (IsKeywordKind(kind)) FGroups[Group(kKindTexts[kind])].push_back(kind);
+    }
+    // word in any case; not empty.
+    int32_t Find(std::string_view word) const {
+        for (int32_t kind : FGroups[Group(word)])
+            if (EqualsFolded(kKindTexts[kind], word)) return kind;
+        return _NonQuotedIdentifier;
+    }
+
+private:
+    // keyword (in lower case) and word, of the same length, are the same
+    // word when ASCII capitals are folded.
+    static bool EqualsFolded(std::string_view keyword, std::string_view word) {
+        for (size_t i = 0; i < word.size(); ++i) {
+            const char c = word[i];
+            if (keyword[i] != ((c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c)) return false;
+        }
+        return true;
+    }
+    // Capital and small letters share their group: 'a'..'z', 'A'..'Z' and
+    // '_' fold into 0..31.
+    static constexpr size_t kFirstLetters = 32;
+    static size_t Group(std::string_view word) { return word.size() * kFirstLetters + (word[0] & (kFirstLetters - 1)); }
+    std::array<std::vector<int32_t>, kKeywordLengthLimit * kFirstLetters> FGroups;
+};
+
+const KeywordIndex& Keywords() {
+    static const KeywordIndex index;
+    return index;
+}
+
 static_assert([] {
     for (std::string_view text : kKindTexts)
         if (text.size() >= kKeywordLengthLimit) return false;
@@ -221,14 +248,8 @@ bool IsKeywordKind(int32_t kind) {
 }
 
 int32_t LookupKeyword(std::string_view word) {
-    if (word.size() >= kKeywordLengthLimit) return _NonQuotedIdentifier;
-    char lower[kKeywordLengthLimit];
-    for (size_t i = 0; i < word.size(); ++i) {
-        const char c = word[i];
-        lower[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    auto found = KeywordTable().find(std::string_view(lower, word.size()));
-    return found == KeywordTable().end() ? _NonQuotedIdentifier : found->second;
+    if (word.empty() || word.size() >= kKeywordLengthLimit) return _NonQuotedIdentifier;
+    return Keywords().Find(word);
 }
 
 bool IsReservedKeyword(std::string_view word) {

@@ -1,9 +1,10 @@
 // Prediction: the way calculation without way records wherever the text
-// settles a decision. Most decisions are settled by the next token: it
-// begins only one alternative, or only one of taking and skipping an option
-// survives. Where the calculation would keep a choice alive that the next
-// token rules out for good (a skip, stop or empty choice before a token that
-// cannot come after the element anywhere in the grammar), that way could
+// settles a decision. Most decisions are settled by the next two tokens:
+// they begin only one alternative, or only one of taking and skipping an
+// option survives. Where the calculation would keep a choice alive that the
+// next tokens rule out for good (a body that cannot begin with them, a skip,
+// stop or empty choice before a pair that cannot come after the element
+// anywhere in the grammar, a qualifier that cannot fit them), that way could
 // only fail later, and a failing way is never built; so the prediction drops
 // it at once.
 //
@@ -52,6 +53,8 @@ bool TvnBaseParser::PredictWay(int32_t rule) {
     Way.assign(1, 0);  // the root's record
     FPredictionSteps = kPredictionStepsBase + kPredictionStepsPerToken * Scanner->TokenCount();
     FTriedAlternativesLevel = 0;
+    // A decision or two per token; growing the list step by step would cost more.
+    Way.reserve(static_cast<size_t>(Scanner->TokenCount()) * 4);
     const TvnTokenSet endOfText{eofSym};
     const PredictionRest end{nullptr, 0, nullptr, &endOfText};
     if (Predict(RuleBody(rule), &end) == TvnPrediction::Settled && PredictedKind() == eofSym) {
@@ -87,12 +90,22 @@ TvnPrediction TvnBaseParser::Predict(const TvnGrammarElement* e, const Predictio
             ++FCursor;
             return TvnPrediction::Settled;
         }
-        case TvnElementKind::Rule:
-            return PredictRule(e);
+        case TvnElementKind::Rule: {
+            const TvnGrammarElement* body = RuleBody(e->Value);
+            return body->WordChoices.empty() ? PredictRule(e) : PredictWord(body);
+        }
         case TvnElementKind::Sequence:
             for (size_t i = 0; i < e->Items.size(); ++i) {
+                const TvnGrammarElement* item = e->Items[i];
+                // A plain terminal, the most common item, is read right here.
+                if (item->Kind == TvnElementKind::Terminal && !item->Has(efInt32)) {
+                    if (--FPredictionSteps < 0) return TvnPrediction::Abandoned;
+                    if (PredictedKind() != item->Value) return TvnPrediction::Failed;
+                    ++FCursor;
+                    continue;
+                }
                 const PredictionRest after{e, i + 1, rest, rest != nullptr ? rest->RuleAfter : nullptr};
-                const TvnPrediction outcome = Predict(e->Items[i], rest != nullptr ? &after : nullptr);
+                const TvnPrediction outcome = Predict(item, rest != nullptr ? &after : nullptr);
                 if (outcome != TvnPrediction::Settled) return outcome;
             }
             return TvnPrediction::Settled;
@@ -101,7 +114,7 @@ TvnPrediction TvnBaseParser::Predict(const TvnGrammarElement* e, const Predictio
         case TvnElementKind::Iteration:
             return PredictIteration(e);
         case TvnElementKind::Alternatives:
-            return PredictAlternatives(e, rest);
+            return e->WordChoices.empty() ? PredictAlternatives(e, rest) : PredictWord(e);
         case TvnElementKind::Empty:
             return TvnPrediction::Settled;
         case TvnElementKind::Nesting: {
@@ -118,20 +131,31 @@ TvnPrediction TvnBaseParser::Predict(const TvnGrammarElement* e, const Predictio
     return TvnPrediction::Abandoned;
 }
 
+// One token settles every decision of the element: they are taken from its
+// table, as the alternatives and rules inside it would make them one by one.
+TvnPrediction TvnBaseParser::PredictWord(const TvnGrammarElement* e) {
+    const TvnWordChoices& word = e->WordChoices[PredictedKind()];
+    if (word.Count < 0) return TvnPrediction::Failed;
+    for (int8_t c = 0; c < word.Count; ++c) Way.push_back(word.Choices[c]);
+    ++FCursor;
+    return TvnPrediction::Settled;
+}
+
 // When the body can begin here and the option may also be skipped, the body
 // is tried: if its way fails or cannot go on after the option, skipping is
 // the only way on. When both go on, the rest of the rule may settle it.
 TvnPrediction TvnBaseParser::PredictOption(const TvnGrammarElement* e, const PredictionRest* rest) {
     const int32_t next = PredictedKind();
-    const bool take = e->BodyFirst.Contains(next);
-    const bool skip = (!e->Has(efFollowTest) || e->Follow.Contains(next)) && e->After.Contains(next);
+    bool take = e->Items[0]->CanBegin(next, SecondPredictedKind());
+    const bool skip = (!e->Has(efFollowTest) || e->Follow.Contains(next)) && e->CanFollow(next, SecondPredictedKind());
     if (!take && !skip) return TvnPrediction::Failed;
+    if (take && skip && !ShortBodyFits(e)) take = false;
     const PredictionState start = SavePrediction();
     Way.push_back(take ? 1 : 0);
     if (!take) return TvnPrediction::Settled;
     const TvnPrediction outcome = Predict(e->Items[0], rest);
     if (!skip || outcome == TvnPrediction::Abandoned || outcome == TvnPrediction::Unsettled) return outcome;
-    if (outcome == TvnPrediction::Settled && e->After.Contains(PredictedKind())) {
+    if (outcome == TvnPrediction::Settled && e->CanFollow(PredictedKind(), SecondPredictedKind())) {
         // Both go on after the option; the rest of the rule may rule one out.
         const bool taken = RestGoesOn(rest);
         RestorePrediction(start);
@@ -148,6 +172,23 @@ TvnPrediction TvnBaseParser::PredictOption(const TvnGrammarElement* e, const Pre
     return TvnPrediction::Settled;
 }
 
+// A short body fits when one of its lengths matches the kinds of the next
+// tokens position by position and the two tokens after it can follow the
+// option; otherwise taking the option leads only to a way that fails.
+bool TvnBaseParser::ShortBodyFits(const TvnGrammarElement* e) const {
+    const TvnGrammarElement* body = e->Items[0];
+    if (body->ShortPositions.empty()) return true;  // some of its texts are long
+    for (int length = 1; length <= vnShortText; ++length) {
+        if ((body->ShortLengths >> length & 1) == 0) continue;
+        int i = 0;
+        while (i < length && body->ShortKinds(length, i).Contains(Scanner->GetToken(FCursor + 1 + i).kind)) ++i;
+        if (i == length &&
+            e->CanFollow(Scanner->GetToken(FCursor + 1 + length).kind, Scanner->GetToken(FCursor + 2 + length).kind))
+            return true;
+    }
+    return false;
+}
+
 // The stop before the first repetition obeys the follow test, the later stops
 // do not. When a stop and a repetition are both possible, the repetition is
 // tried: if it fails, the stop is the only way on; otherwise both go on.
@@ -155,8 +196,9 @@ TvnPrediction TvnBaseParser::PredictIteration(const TvnGrammarElement* e) {
     const int32_t treeDepth = FTreeDepth;
     for (bool first = true;; first = false) {
         const int32_t next = PredictedKind();
-        const bool repeat = e->BodyFirst.Contains(next);
-        const bool stop = (!first || !e->Has(efFollowTest) || e->Follow.Contains(next)) && e->After.Contains(next);
+        const bool repeat = e->Items[0]->CanBegin(next, SecondPredictedKind());
+        const bool stop = (!first || !e->Has(efFollowTest) || e->Follow.Contains(next)) &&
+                          e->CanFollow(next, SecondPredictedKind());
         if (!repeat && !stop) return TvnPrediction::Failed;
         const PredictionState step = SavePrediction();
         if (repeat) {
@@ -176,6 +218,7 @@ TvnPrediction TvnBaseParser::PredictIteration(const TvnGrammarElement* e) {
 
 TvnPrediction TvnBaseParser::PredictAlternatives(const TvnGrammarElement* e, const PredictionRest* rest) {
     const int32_t next = PredictedKind();
+    const int32_t second = SecondPredictedKind();
     // The alternatives that may go on from here, at most a few.
     uint16_t viable[8];
     size_t count = 0;
@@ -184,7 +227,9 @@ TvnPrediction TvnBaseParser::PredictAlternatives(const TvnGrammarElement* e, con
         if (alternative->Kind == TvnElementKind::Empty) {
             if (alternative->Has(efUnlessLeftOperandRequired) && RequireLeftOperand) continue;
             if (alternative->Has(efFollowTest) && !alternative->Follow.Contains(next)) continue;
-            if (!e->After.Contains(next)) continue;
+            if (!e->CanFollow(next, second)) continue;
+        } else if (!alternative->CanBegin(next, second)) {
+            continue;
         }
         if (count == std::size(viable)) return TvnPrediction::Unsettled;
         viable[count++] = i;
@@ -206,7 +251,8 @@ TvnPrediction TvnBaseParser::PredictAlternatives(const TvnGrammarElement* e, con
         ++FTriedAlternativesLevel;
         TvnPrediction outcome = Predict(e->Items[i], rest);
         --FTriedAlternativesLevel;
-        if (outcome == TvnPrediction::Settled && !e->After.Contains(PredictedKind())) outcome = TvnPrediction::Failed;
+        if (outcome == TvnPrediction::Settled && !e->CanFollow(PredictedKind(), SecondPredictedKind()))
+            outcome = TvnPrediction::Failed;
         return outcome;
     };
     PredictionState first = start;

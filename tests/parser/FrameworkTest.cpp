@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "parser/BaseParser.h"
@@ -134,6 +137,152 @@ TEST_F(Framework, MergingKeepsAmbiguityLinear) {
     EXPECT_EQ(plain.choices, merged.choices);
     EXPECT_GT(plain.records, 1000);
     EXPECT_LT(merged.records, 60);
+}
+
+// The pairs of tokens an element can begin with, which the prediction uses to
+// rule out choices: the second token comes from inside the element, or, when
+// the element can be its first token alone, from what may follow it.
+TEST_F(Framework, TokenPairsAnElementCanBeginWith) {
+    TvnGrammar& g = FGrammar;
+    const TvnGrammar::E comma = g.Terminal(syComma);
+    const TvnGrammar::E dot = g.Terminal(syDot);
+    // Every element stands in a rule of its own, so end-of-text may follow it.
+    const TvnGrammar::E qualified = g.Seq({g.Opt(g.Seq({A(), dot})), A()});
+    const TvnGrammar::E pairs = g.Iter(g.Seq({A(), comma}));
+    const TvnGrammar::E words = g.Iter(A());
+    const TvnGrammar::E either = g.Alt({g.Seq({A(), g.Terminal(syComma)}), g.Seq({g.Terminal(syDot), A()})});
+    const TvnGrammar::E emptyFirst = g.Seq({g.Alt({g.Empty({syComma}), A()}), g.Terminal(syComma)});
+    const TvnGrammar::E nested = g.Nest(g.Seq({A(), A()}));
+    const TvnGrammar::E reference = g.Seq({g.Rule(1), g.Terminal(sySemicolon)});
+    const TvnGrammar::E elements[] = {qualified, pairs, words, either, emptyFirst, nested, reference};
+    for (int32_t rule = 1; rule <= static_cast<int32_t>(std::size(elements)); ++rule)
+        g.Define(rule, "rule" + std::to_string(rule), elements[rule - 1]);
+    g.Complete();
+    const struct {
+        const char* name;
+        TvnGrammar::E element;
+        int32_t first, second;
+        bool canBegin;
+    } kCases[] = {
+            {"qualifier taken", qualified, _NonQuotedIdentifier, syDot, true},
+            {"qualifier skipped, the name alone", qualified, _NonQuotedIdentifier, eofSym, true},
+            {"nothing after the name allows a comma", qualified, _NonQuotedIdentifier, syComma, false},
+            {"not a first token", qualified, syDot, _NonQuotedIdentifier, false},
+            {"repeated pair", pairs, _NonQuotedIdentifier, syComma, true},
+            {"pair without its comma", pairs, _NonQuotedIdentifier, _NonQuotedIdentifier, false},
+            {"another repetition follows", words, _NonQuotedIdentifier, _NonQuotedIdentifier, true},
+            {"the last repetition", words, _NonQuotedIdentifier, eofSym, true},
+            {"neither a repetition nor the end", words, _NonQuotedIdentifier, syComma, false},
+            {"second alternative", either, syDot, _NonQuotedIdentifier, true},
+            {"second alternative, wrong second token", either, syDot, syComma, false},
+            {"first alternative", either, _NonQuotedIdentifier, syComma, true},
+            {"empty first item, then the comma alone", emptyFirst, syComma, eofSym, true},
+            {"name then comma", emptyFirst, _NonQuotedIdentifier, syComma, true},
+            {"name then name", emptyFirst, _NonQuotedIdentifier, _NonQuotedIdentifier, false},
+            {"inside a nesting", nested, _NonQuotedIdentifier, _NonQuotedIdentifier, true},
+            {"rule that may be one token", reference, _NonQuotedIdentifier, sySemicolon, true},
+            {"rule that goes on", reference, _NonQuotedIdentifier, syDot, true},
+            {"rule that cannot end there", reference, _NonQuotedIdentifier, syComma, false},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(c.element->CanBegin(c.first, c.second), c.canBegin) << c.name;
+}
+
+// The pairs of tokens that can come right after an element, which rule out
+// skipping an option, stopping a repetition or taking an empty alternative
+// before a text that nothing after the element begins with.
+TEST_F(Framework, TokenPairsThatCanFollowAnElement) {
+    TvnGrammar& g = FGrammar;
+    // rule 1: [a "."] a ";"   rule 2: { a "," } [ "." a ]   rule 3: rule 1 "," rule 1
+    const TvnGrammar::E qualifier = g.Opt(g.Seq({A(), g.Terminal(syDot)}));
+    const TvnGrammar::E lastName = A();
+    g.Define(1, "qualified", g.Seq({qualifier, lastName, g.Terminal(sySemicolon)}));
+    const TvnGrammar::E list = g.Iter(g.Seq({A(), g.Terminal(syComma)}));
+    const TvnGrammar::E tail = g.Opt(g.Seq({g.Terminal(syDot), A()}));
+    g.Define(2, "list", g.Seq({list, tail}));
+    const TvnGrammar::E first = g.Rule(1);
+    g.Define(3, "two", g.Seq({first, g.Terminal(syComma), g.Rule(1)}));
+    g.Complete();
+    const struct {
+        const char* name;
+        TvnGrammar::E element;
+        int32_t first, second;
+        bool canFollow;
+    } kCases[] = {
+            {"the last name after a skipped qualifier", qualifier, _NonQuotedIdentifier, sySemicolon, true},
+            {"a second qualifier after a skipped one", qualifier, _NonQuotedIdentifier, syDot, false},
+            {"after the last name", lastName, sySemicolon, eofSym, true},
+            {"after the last name, inside rule 3", lastName, sySemicolon, syComma, true},
+            {"the tail after the list", list, syDot, _NonQuotedIdentifier, true},
+            {"the tail needs its name", list, syDot, syComma, false},
+            {"the end after the list", list, eofSym, eofSym, true},
+            {"the end after the tail", tail, eofSym, eofSym, true},
+            {"a rule reference followed by its own text", first, syComma, _NonQuotedIdentifier, true},
+            {"nothing after the comma begins with a comma", first, syComma, syComma, false},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(c.element->CanFollow(c.first, c.second), c.canFollow) << c.name;
+}
+
+// Option bodies whose texts are all short describe them by length and
+// position, which lets the prediction skip a qualifier that cannot fit.
+TEST_F(Framework, ShortTextsOfOptionBodies) {
+    TvnGrammar& g = FGrammar;
+    const TvnGrammar::E dot = g.Terminal(syDot);
+    const TvnGrammar::E innerBody = g.Seq({A(), dot});
+    const TvnGrammar::E outerBody = g.Seq({g.Opt(innerBody), A(), g.Terminal(syDot)});
+    // ( "(" rule 2 ")" | a ): nests without bound.
+    g.Define(2, "bracketed", g.Alt({g.Seq({g.Terminal(syLParen), g.Rule(2), g.Terminal(syRParen)}), A()}));
+    const TvnGrammar::E recursiveBody = g.Rule(2);
+    const TvnGrammar::E repeatedBody = g.Seq({A(), g.Iter(g.Terminal(syComma))});
+    g.Define(1, "qualified", g.Seq({g.Opt(outerBody), A(), g.Opt(recursiveBody), g.Opt(repeatedBody)}));
+    g.Complete();
+    const auto kinds = [](const TvnGrammarElement* body, int length) {
+        std::vector<TvnTokenSet> positions;
+        for (int i = 0; i < length; ++i) positions.push_back(body->ShortKinds(length, i));
+        return positions;
+    };
+    const TvnTokenSet name{_NonQuotedIdentifier}, period{syDot};
+    EXPECT_EQ(innerBody->ShortLengths, 1 << 2);
+    EXPECT_EQ(kinds(innerBody, 2), (std::vector<TvnTokenSet>{name, period}));
+    EXPECT_EQ(outerBody->ShortLengths, (1 << 2) | (1 << 4));
+    EXPECT_EQ(kinds(outerBody, 2), (std::vector<TvnTokenSet>{name, period}));
+    EXPECT_EQ(kinds(outerBody, 4), (std::vector<TvnTokenSet>{name, period, name, period}));
+    EXPECT_TRUE(recursiveBody->ShortPositions.empty());
+    EXPECT_TRUE(repeatedBody->ShortPositions.empty());
+}
+
+// Alternatives of single words take their choices from one table; anything
+// that may read more or fewer tokens, or that one token does not settle,
+// has none.
+TEST_F(Framework, WordChoicesOfOneTokenAlternatives) {
+    TvnGrammar& g = FGrammar;
+    const TvnGrammar::E punctuation = g.Alt({g.Terminal(syComma), g.Terminal(sySemicolon)});
+    g.Define(1, "punctuation", punctuation);
+    const TvnGrammar::E word = g.Alt({A(), g.Rule(1)});
+    const TvnGrammar::E notWords[] = {
+            g.Alt({A(), A()}),                              // two alternatives begin with a name
+            g.Alt({A(), g.Empty({syComma})}),               // may read nothing
+            g.Alt({A(), g.Seq({g.Terminal(syDot), A()})}),  // may read two tokens
+            g.Alt({A(), g.Terminal(_integer, efInt32)}),    // the token's value matters too
+    };
+    g.Complete();
+    ASSERT_EQ(word->WordChoices.size(), size_t{charSetSize});
+    const struct {
+        int32_t kind;
+        std::vector<int16_t> choices;  // empty with known false: the word cannot begin so
+        bool known;
+    } kCases[] = {
+            {_NonQuotedIdentifier, {0}, true},
+            {syComma, {1, 0}, true},
+            {sySemicolon, {1, 1}, true},
+            {syDot, {}, false},
+    };
+    for (const auto& c : kCases) {
+        const TvnWordChoices& choices = word->WordChoices[c.kind];
+        ASSERT_EQ(choices.Count >= 0, c.known) << c.kind;
+        EXPECT_EQ(std::vector<int16_t>(choices.Choices, choices.Choices + std::max<int>(choices.Count, 0)), c.choices)
+                << c.kind;
+    }
+    for (const TvnGrammar::E element : notWords) EXPECT_TRUE(element->WordChoices.empty());
 }
 
 TEST(WayPoint, CountsDepthAndFreesSubtrees) {
