@@ -62,11 +62,10 @@ void TvnDatasource::SetAlias(const std::string& Alias) {
     if (!Alias.empty() && from && from->NamesDatasource(Alias, this))
         throw Exception(Format("The alias %s is already in use", Alias));
     // Without its alias a table is known by its name, which may be another's.
-    auto* object = dynamic_cast<TSQLFromObject*>(FromSource);
-    if (Alias.empty() && from && object && object->DatabaseObject &&
-        from->NamesDatasource(object->DatabaseObject->GetObjName(), this))
-        throw Exception(
-                Format("The alias cannot be removed: %s is already in use", object->DatabaseObject->GetObjName()));
+    auto* table = dynamic_cast<TvnDataSourceObject*>(this);
+    TSQLDatabaseObject* name = Alias.empty() && table ? table->GetObjectName() : nullptr;
+    if (name && from && from->NamesDatasource(name->GetObjName(), this))
+        throw Exception(Format("The alias cannot be removed: %s is already in use", name->GetObjName()));
     if (!FromSource->Alias) {
         auto* alias = TSQLAliasObjectAlias::Create(FromSource->SyntaxProvider);
         alias->Name = Alias;

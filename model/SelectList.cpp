@@ -277,6 +277,7 @@ TSQLExpressionItem* TvnSelectList::InLoadingOrder(TSQLExpressionItem* Condition,
         const bool leftOver = SplitConditionForLoading(Condition, [&](TSQLExpressionItem* Part, int Column) {
             const auto column = static_cast<std::size_t>(Column);
             if (columns.size() <= column) columns.resize(column + 1);
+            // Kept before it is placed, so that a failure to place it frees it.
             columns[column].emplace_back(0, Part);
             columns[column].back().first = Rows.PlaceCondition(Part, kinds, Kind);
         });
