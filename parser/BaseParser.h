@@ -268,8 +268,11 @@ private:
     // Runs the way calculation of element from FCursor; when exactly one of
     // the resulting ways can go on after it, appends its choices.
     [[gnu::noinline]] TvnPrediction HandOver(const TvnGrammarElement* element);
-    int32_t PredictedKind() const { return Scanner->GetToken(FCursor + 1).kind; }
-    int32_t SecondPredictedKind() const { return Scanner->GetToken(FCursor + 2).kind; }
+    // The kind of the token at index, for indices up to kPredictedKindsPastEnd
+    // beyond the end-of-text token, which all read as end-of-text.
+    int32_t PredictedKindAt(int32_t index) const { return FPredictedKinds[static_cast<size_t>(index)]; }
+    int32_t PredictedKind() const { return PredictedKindAt(FCursor + 1); }
+    int32_t SecondPredictedKind() const { return PredictedKindAt(FCursor + 2); }
     struct PredictionState {
         size_t WaySize;
         int32_t Cursor;
@@ -285,6 +288,11 @@ private:
     }
     // The last token consumed by the prediction, and the steps it may still take.
     int32_t FCursor = -1;
+    // The token kinds in one flat list: the prediction reads them at every
+    // decision, and a short body tests up to vnShortText + 2 tokens past the
+    // cursor, so the list goes on with end-of-text that far past the last token.
+    static constexpr int32_t kPredictedKindsPastEnd = vnShortText + 3;
+    std::vector<uint8_t> FPredictedKinds;
     int64_t FPredictionSteps = 0;
     // How many alternatives elements are trying their alternatives in turn
     // around the current element.

@@ -55,6 +55,9 @@ bool TvnBaseParser::PredictWay(int32_t rule) {
     FTriedAlternativesLevel = 0;
     // A decision or two per token; growing the list step by step would cost more.
     Way.reserve(static_cast<size_t>(Scanner->TokenCount()) * 4);
+    FPredictedKinds.assign(static_cast<size_t>(Scanner->TokenCount() + kPredictedKindsPastEnd), eofSym);
+    for (int32_t i = 0; i < Scanner->TokenCount(); ++i)
+        FPredictedKinds[static_cast<size_t>(i)] = static_cast<uint8_t>(Scanner->GetToken(i).kind);
     const TvnTokenSet endOfText{eofSym};
     const PredictionRest end{nullptr, 0, nullptr, &endOfText};
     if (Predict(RuleBody(rule), &end) == TvnPrediction::Settled && PredictedKind() == eofSym) {
@@ -83,9 +86,9 @@ TvnPrediction TvnBaseParser::Predict(const TvnGrammarElement* e, const Predictio
     if (--FPredictionSteps < 0) return TvnPrediction::Abandoned;
     switch (e->Kind) {
         case TvnElementKind::Terminal: {
-            const TvnToken& token = Scanner->GetToken(FCursor + 1);
+            if (PredictedKind() != e->Value) return TvnPrediction::Failed;
             int value = 0;
-            if (token.kind != e->Value || (e->Has(efInt32) && !TryStrToInt(token.val, value)))
+            if (e->Has(efInt32) && !TryStrToInt(Scanner->GetToken(FCursor + 1).val, value))
                 return TvnPrediction::Failed;
             ++FCursor;
             return TvnPrediction::Settled;
@@ -181,9 +184,8 @@ bool TvnBaseParser::ShortBodyFits(const TvnGrammarElement* e) const {
     for (int length = 1; length <= vnShortText; ++length) {
         if ((body->ShortLengths >> length & 1) == 0) continue;
         int i = 0;
-        while (i < length && body->ShortKinds(length, i).Contains(Scanner->GetToken(FCursor + 1 + i).kind)) ++i;
-        if (i == length &&
-            e->CanFollow(Scanner->GetToken(FCursor + 1 + length).kind, Scanner->GetToken(FCursor + 2 + length).kind))
+        while (i < length && body->ShortKinds(length, i).Contains(PredictedKindAt(FCursor + 1 + i))) ++i;
+        if (i == length && e->CanFollow(PredictedKindAt(FCursor + 1 + length), PredictedKindAt(FCursor + 2 + length)))
             return true;
     }
     return false;
