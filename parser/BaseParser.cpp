@@ -156,7 +156,7 @@ void TvnBaseParser::AppendWay(const TvnWayPoint* last, const TvnWayPoint* first)
 void TvnBaseParser::ReadPastWay() { throw std::logic_error("building pass read past the chosen way"); }
 
 void TvnBaseParser::LeftWay(const TvnToken& token) {
-    throw std::logic_error("building pass left the chosen way at token " + token.val);
+    throw std::logic_error("building pass left the chosen way at token " + std::string(token.val));
 }
 
 const TvnToken& TvnBaseParser::GetIn(std::initializer_list<int32_t> kinds) {

@@ -31,7 +31,6 @@ void TvnBaseScanner::Init(std::string_view text) {
     }
     tokens.shrink_to_fit();
     tokens.back().val = "EOF";
-    buffer.reset();
 }
 
 void TvnBaseScanner::NextLineBreakOrEnd() {
@@ -57,5 +56,3 @@ void TvnBaseScanner::NextLineBreakOrEnd() {
     }
     currentChar = c == vnEndOfText ? vnEndOfText : FoldToLower(c);
 }
-
-std::string TvnBaseScanner::SourceSince(int32_t begin) const { return buffer->GetString(begin, charOffset); }

@@ -2,8 +2,8 @@
 // The scanner framework: reads the characters of a text, normalises line
 // breaks for counting lines and columns, and collects every token of the
 // text before parsing starts. A token's text is the exact slice of the
-// source it was read from. A language derives from TvnBaseScanner and supplies
-// the token recognition.
+// source it was read from, viewed in the scanner's own copy of the source. A language derives from TvnBaseScanner and
+// supplies the token recognition.
 
 #include <cstdint>
 #include <memory>
@@ -64,11 +64,13 @@ protected:
     // NextCh at a line break, a pending line break or the end of the text.
     void NextLineBreakOrEnd();
     // The source bytes from begin up to the current character, as written
-    // (line breaks are not normalised here).
-    std::string SourceSince(int32_t begin) const;
+    // (line breaks are not normalised here): a view into the buffer.
+    std::string_view SourceSince(int32_t begin) const { return buffer->Slice(begin, charOffset); }
 
     // Stored by value: a long text has hundreds of thousands of tokens.
     std::vector<TvnToken> tokens;
+    // The scanner's copy of the text, kept after scanning: the tokens' texts
+    // are views into it.
     std::unique_ptr<TvnBuffer> buffer;
     int32_t currentChar = 0;  // folded to lower case; vnEndOfText at the end
     int32_t charOffset = 0;   // byte offset of the current character in the source

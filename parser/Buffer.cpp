@@ -8,10 +8,10 @@ void TvnBuffer::Fill(std::string_view text) {
     SetPos(0);
 }
 
-std::string TvnBuffer::GetString(int32_t begin, int32_t end) const {
+std::string_view TvnBuffer::Slice(int32_t begin, int32_t end) const {
     begin = std::clamp(begin, 0, size);
     end = std::clamp(end, begin, size);
-    return std::string(reinterpret_cast<const char*>(data.data()) + begin, static_cast<size_t>(end - begin));
+    return std::string_view(reinterpret_cast<const char*>(data.data()) + begin, static_cast<size_t>(end - begin));
 }
 
 void TvnBuffer::SetPos(int32_t p) {

@@ -2,7 +2,6 @@
 // The whole text being scanned, as bytes, with a read position.
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,8 +19,8 @@ public:
     // Like Read without advancing.
     int32_t Peek() const { return position < size ? data[position] : 256; }
     // The bytes from begin up to but not including end, both clamped into
-    // 0..size; the position is kept.
-    std::string GetString(int32_t begin, int32_t end) const;
+    // 0..size, as a view into the buffer; the position is kept.
+    std::string_view Slice(int32_t begin, int32_t end) const;
     // Clamps p into 0..size.
     void SetPos(int32_t p);
 };

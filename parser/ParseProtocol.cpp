@@ -191,7 +191,7 @@ int32_t BracketDepth(const TvnBaseScanner& scanner) {
     int32_t depth = 0;
     int32_t deepest = 0;
     for (int32_t i = 0; i < scanner.TokenCount(); ++i) {
-        const std::string& text = scanner.GetToken(i).val;
+        const std::string_view text = scanner.GetToken(i).val;
         if (text == "(")
             deepest = std::max(deepest, ++depth);
         else if (text == ")" && depth > 0)

@@ -72,7 +72,7 @@ public:
         target->Add(first.release());
         while (Repeats()) {
             Choice();
-            std::string op = FParser.GetIn({kwUnion, kwExcept, kwIntersect}).val;
+            std::string op(FParser.GetIn({kwUnion, kwExcept, kwIntersect}).val);
             bool all = Taken();
             if (all) FParser.Get(kwAll);
             Owned<TSQLSubQueryExpression> term = SubQueryExpression();
@@ -190,7 +190,7 @@ public:
 
     std::string StringLiteral() {
         const RuleScope scope(FParser, stringLiteral);
-        return FParser.Get(_ASCIIStringLiteral).val;
+        return std::string(FParser.Get(_ASCIIStringLiteral).val);
     }
 
     // [ ["as"] alias ]
@@ -418,7 +418,7 @@ public:
     std::string Identifier() {
         const RuleScope scope(FParser, identifier);
         Choice();
-        return FParser.GetIn({_NonQuotedIdentifier, _QuotedIdentifier}).val;
+        return std::string(FParser.GetIn({_NonQuotedIdentifier, _QuotedIdentifier}).val);
     }
 
     std::string KeywordAsIdentifier() {
@@ -427,7 +427,7 @@ public:
         const TvnToken& token = FParser.Get();
         if (token.kind < kwFirstNonReserved || token.kind > kwLast)
             throw std::logic_error("building pass expected a non-reserved keyword");
-        return token.val;
+        return std::string(token.val);
     }
 
     // ---- conditions ----
@@ -562,9 +562,10 @@ public:
     Owned<TSQLOperator> ComparisonOperator() {
         const RuleScope scope(FParser, comparisonOperator);
         Choice();
-        return Make<TSQLOperator>(FParser.GetIn({syEqual, syNotEqual, syBangEqual, syLessEqual, syNotGreater, syLess,
-                                                 syGreaterEqual, syNotLess, syGreater})
-                                          .val);
+        return Make<TSQLOperator>(
+                std::string(FParser.GetIn({syEqual, syNotEqual, syBangEqual, syLessEqual, syNotGreater, syLess,
+                                           syGreaterEqual, syNotLess, syGreater})
+                                    .val));
     }
 
     Owned<TSQLExpressionItem> CompWithSet(Owned<TSQLExpressionItem> left, Owned<TSQLOperator> op) {
@@ -607,7 +608,7 @@ public:
         Owned<TSQLExpressionItem> result = operand();
         while (Repeats()) {
             Choice();
-            auto op = Make<TSQLOperator>(FParser.GetIn({syPlus, syMinus, syStar, sySlash, syPercent}).val);
+            auto op = Make<TSQLOperator>(std::string(FParser.GetIn({syPlus, syMinus, syStar, sySlash, syPercent}).val));
             auto node = Make<TSQLExpressionOperatorBinary>(result.release(), op.release());
             node->RightExpression = operand().release();
             result = std::move(node);
@@ -619,7 +620,7 @@ public:
         const RuleScope scope(FParser, expressionUnary);
         if (Choice() != 0) return ExpressionTerm();
         Choice();
-        auto node = Make<TSQLExpressionOperatorPrefix>(FParser.GetIn({syMinus, syPlus, syTilde}).val);
+        auto node = Make<TSQLExpressionOperatorPrefix>(std::string(FParser.GetIn({syMinus, syPlus, syTilde}).val));
         node->Expression = ExpressionUnary().release();
         return node;
     }
@@ -684,13 +685,13 @@ public:
         const RuleScope scope(FParser, SQLAggregateFunction);
         if (Choice() == 0) {
             Choice();
-            std::string name = FParser.GetIn({kwAvg, kwMax, kwMin, kwSum}).val;
+            std::string name(FParser.GetIn({kwAvg, kwMax, kwMin, kwSum}).val);
             FParser.Get(syLParen);
             Owned<TSQLExpressionItem> node = AggregateArgument(name);
             FParser.Get(syRParen);
             return node;
         }
-        std::string name = FParser.Get(kwCount).val;
+        std::string name(FParser.Get(kwCount).val);
         FParser.Get(syLParen);
         Owned<TSQLExpressionItem> node;
         if (Choice() == 0) {
@@ -760,8 +761,8 @@ public:
         if (form == 0) {
             const RuleScope oneWord(FParser, SQLType1word);
             Choice();
-            type->AddName(FParser.Get().val);
-            if (FParser.CurrentToken->kind == kwDouble) type->AddName(FParser.Get(kwPrecision).val);
+            type->AddName(std::string(FParser.Get().val));
+            if (FParser.CurrentToken->kind == kwDouble) type->AddName(std::string(FParser.Get(kwPrecision).val));
             return type;
         }
         // Forms 1 to 16 pass their words in lower case.

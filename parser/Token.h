@@ -2,7 +2,7 @@
 // One token of a scanned text.
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 class TvnToken {
 public:
@@ -10,5 +10,7 @@ public:
     int32_t pos = 0;   // 0-based character index (a CR LF pair counts as one character)
     int32_t col = 0;   // 1-based column of the first character
     int32_t line = 0;  // 1-based line of the first character
-    std::string val;   // the text exactly as written; "EOF" for the end-of-text token
+    // The text exactly as written: a view into the scanner's copy of the text, so
+    // valid as long as the scanner; "EOF" for the end-of-text token.
+    std::string_view val;
 };

@@ -1,6 +1,8 @@
 // vnqb tokens: the tokens of the text, one per line.
 
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "apps/vnqb/Command.h"
 #include "apps/vnqb/CommandSupport.h"
@@ -10,7 +12,7 @@ namespace {
 
 // The token text with line breaks, tabs, other control bytes and the
 // backslash escaped, so that every token stays on one line.
-std::string Printable(const std::string& text) {
+std::string Printable(std::string_view text) {
     std::string out;
     for (unsigned char c : text) {
         if (c == '\\')

@@ -181,8 +181,8 @@ private:
         switch (e->Kind) {
             case TvnElementKind::Terminal:
                 if (FScanner.GetToken(++FTokenIndex).kind != e->Value)
-                    throw std::runtime_error("token " + FScanner.GetToken(FTokenIndex).val + " where " + Notation(e) +
-                                             " stands");
+                    throw std::runtime_error("token " + std::string(FScanner.GetToken(FTokenIndex).val) + " where " +
+                                             Notation(e) + " stands");
                 break;
             case TvnElementKind::Rule:
                 Enter(e->Value);
@@ -274,7 +274,7 @@ std::string MarkText(const TvnRuleMark& mark, const TvnBaseScanner& scanner) {
     std::string text = std::string(mark.Start ? "start of " : "end of ") + Grammar().RuleName(mark.Rule) +
                        " after decision " + std::to_string(mark.WayIndex) + " and token " +
                        std::to_string(mark.TokenIndex);
-    if (mark.TokenIndex >= 0) text += " '" + scanner.GetToken(mark.TokenIndex).val + "'";
+    if (mark.TokenIndex >= 0) text += " '" + std::string(scanner.GetToken(mark.TokenIndex).val) + "'";
     return text;
 }
 

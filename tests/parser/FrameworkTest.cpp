@@ -341,7 +341,7 @@ TEST(Buffer, ReadsPeeksAndClampsItsPosition) {
     EXPECT_EQ(buffer.size, 3);
     EXPECT_EQ(buffer.Peek(), 'a');
     EXPECT_EQ(buffer.Read(), 'a');
-    EXPECT_EQ(buffer.GetString(1, 3), "b\xff");
+    EXPECT_EQ(buffer.Slice(1, 3), "b\xff");
     EXPECT_EQ(buffer.position, 1);
     EXPECT_EQ(buffer.Read(), 'b');
     EXPECT_EQ(buffer.Read(), 255);

@@ -19,7 +19,7 @@ std::vector<std::string> TokenTexts(const std::string& text) {
     SQL92Scanner scanner;
     scanner.Init(text);
     std::vector<std::string> texts;
-    for (int32_t i = 0; i + 1 < scanner.TokenCount(); ++i) texts.push_back(scanner.GetToken(i).val);
+    for (int32_t i = 0; i + 1 < scanner.TokenCount(); ++i) texts.emplace_back(scanner.GetToken(i).val);
     return texts;
 }
 

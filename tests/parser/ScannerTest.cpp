@@ -20,11 +20,24 @@ struct Tok {
     int32_t col = 0;
 };
 
-std::vector<TvnToken> Scan(const std::string& text) {
+// A token with its own copy of the text: a scanner's tokens view its copy of
+// the source, which ends with the scanner.
+struct ScannedToken {
+    int32_t kind;
+    int32_t pos;
+    int32_t col;
+    int32_t line;
+    std::string val;
+};
+
+std::vector<ScannedToken> Scan(const std::string& text) {
     SQL92Scanner scanner;
     scanner.Init(text);
-    std::vector<TvnToken> tokens;
-    for (int32_t i = 0; i < scanner.TokenCount(); ++i) tokens.push_back(scanner.GetToken(i));
+    std::vector<ScannedToken> tokens;
+    for (int32_t i = 0; i < scanner.TokenCount(); ++i) {
+        const TvnToken& token = scanner.GetToken(i);
+        tokens.push_back({token.kind, token.pos, token.col, token.line, std::string(token.val)});
+    }
     return tokens;
 }
 
@@ -41,7 +54,7 @@ class ScannerCases : public ::testing::TestWithParam<ScanCase> {};
 
 TEST_P(ScannerCases, YieldsTokens) {
     const ScanCase& c = GetParam();
-    std::vector<TvnToken> tokens = Scan(c.text);
+    std::vector<ScannedToken> tokens = Scan(c.text);
     ASSERT_EQ(tokens.size(), c.tokens.size() + 1) << c.text;
     for (size_t i = 0; i < c.tokens.size(); ++i) {
         SCOPED_TRACE("token " + std::to_string(i));
@@ -220,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Scanner, ScannerCases, ::testing::ValuesIn(kScanCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Scanner, EmptyTextEndsAtLineOneColumnOne) {
-    std::vector<TvnToken> tokens = Scan("");
+    std::vector<ScannedToken> tokens = Scan("");
     ASSERT_EQ(tokens.size(), 1u);
     EXPECT_EQ(tokens[0].line, 1);
     EXPECT_EQ(tokens[0].col, 1);
@@ -236,6 +249,16 @@ TEST(Scanner, GetTokenOutsideTheListIsTheEndToken) {
     EXPECT_EQ(scanner.GetToken(1).val, "b");
 }
 
+// The tokens' texts are views into the scanner's own copy of the source, so
+// they stay valid when the string it scanned is gone (as a temporary is).
+TEST(Scanner, TokenTextsOutliveTheScannedString) {
+    SQL92Scanner scanner;
+    scanner.Init(std::string("SELECT first_long_column_name FROM t"));
+    ASSERT_EQ(scanner.TokenCount(), 5);
+    EXPECT_EQ(scanner.GetToken(1).val, "first_long_column_name");
+    EXPECT_EQ(scanner.GetToken(3).val, "t");
+}
+
 TEST(Scanner, EveryKeywordInEveryCaseHasItsKind) {
     int words = 0;
     for (int32_t kind = kwFirst; kind <= kwLast; ++kind) {
@@ -243,7 +266,7 @@ TEST(Scanner, EveryKeywordInEveryCaseHasItsKind) {
         ++words;
         std::string lower(KindText(kind)), upper = lower;
         for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-        std::vector<TvnToken> tokens = Scan(lower + " " + upper);
+        std::vector<ScannedToken> tokens = Scan(lower + " " + upper);
         ASSERT_EQ(tokens.size(), 3u) << lower;
         EXPECT_EQ(tokens[0].kind, kind) << lower;
         EXPECT_EQ(tokens[1].kind, kind) << upper;
@@ -276,9 +299,9 @@ TEST(Scanner, TokensAreSlicesOfTheText) {
             if (crLf) ++i;
         }
         offsets.push_back(text.size());
-        std::vector<TvnToken> tokens = Scan(text);
+        std::vector<ScannedToken> tokens = Scan(text);
         tokens.pop_back();
-        for (const TvnToken& t : tokens) {
+        for (const ScannedToken& t : tokens) {
             SCOPED_TRACE(t.val);
             ASSERT_LT(static_cast<size_t>(t.pos), offsets.size());
             const size_t begin = offsets[t.pos];
