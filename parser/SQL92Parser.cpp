@@ -9,12 +9,13 @@
 
 #include "parser/SQL92Parser.h"
 
+#include <array>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 #include "ast/Expressions.h"
 #include "ast/Names.h"
@@ -47,6 +48,26 @@ public:
 private:
     TvnBaseParser& FParser;
     Rule FRule;
+};
+
+// The parts of a dotted name as the building pass reads them, outermost
+// first, without a copy or an allocation of their own; a column has the most:
+// three qualifier groups, the table and the column.
+class NameParts {
+public:
+    void Add(std::string_view part) {
+        if (FCount == FParts.size()) throw std::logic_error("building pass read a name of more than five parts");
+        FParts[FCount++] = part;
+    }
+    // Hands the parts to the node, in their order, as its own strings.
+    template <class TNode>
+    void AddTo(TNode& node) const {
+        for (size_t i = 0; i < FCount; ++i) node.AddName(std::string(FParts[i]));
+    }
+
+private:
+    std::array<std::string_view, 5> FParts;
+    size_t FCount = 0;
 };
 
 class Builder {
@@ -176,7 +197,7 @@ public:
     }
 
     // alias1 / alias2: the text of one name or string-literal token.
-    std::string Alias() {
+    std::string_view Alias() {
         const RuleScope scope(FParser, alias);
         switch (Choice()) {
             case 0:
@@ -188,9 +209,9 @@ public:
         }
     }
 
-    std::string StringLiteral() {
+    std::string_view StringLiteral() {
         const RuleScope scope(FParser, stringLiteral);
-        return std::string(FParser.Get(_ASCIIStringLiteral).val);
+        return FParser.Get(_ASCIIStringLiteral).val;
     }
 
     // [ ["as"] alias ]
@@ -231,10 +252,10 @@ public:
                 derived->Alias = AliasWithOptionalAs().release();
                 if (Taken()) {
                     FParser.Get(syLParen);
-                    derived->ColumnAliases.push_back(Alias());
+                    derived->ColumnAliases.emplace_back(Alias());
                     while (Repeats()) {
                         FParser.Get(syComma);
-                        derived->ColumnAliases.push_back(Alias());
+                        derived->ColumnAliases.emplace_back(Alias());
                     }
                     FParser.Get(syRParen);
                 }
@@ -343,35 +364,35 @@ public:
     }
 
     // The qualifier groups [[[part "."] part "."] part "."]; each part's text
-    // or an empty string for a skipped part, outermost first.
-    void QualifierGroups(int levels, std::vector<std::string>& names) {
+    // or an empty text for a skipped part, outermost first.
+    void QualifierGroups(int levels, NameParts& names) {
         if (!Taken()) return;
         if (levels > 1) QualifierGroups(levels - 1, names);
-        names.push_back(Taken() ? Name() : std::string());
+        names.Add(Taken() ? Name() : std::string_view());
         FParser.Get(syDot);
     }
 
     Owned<TSQLDatabaseObject> DbObject() {
         const RuleScope scope(FParser, dbObject);
-        std::vector<std::string> names;
+        NameParts names;
         QualifierGroups(3, names);
-        names.push_back(Name());
+        names.Add(Name());
         auto object = Make<TSQLDatabaseObject>();
-        for (const std::string& name : names) object->AddName(name);
+        names.AddTo(*object);
         return object;
     }
 
     Owned<TSQLObjectColumn> DbColumn() {
         const RuleScope scope(FParser, dbColumn);
-        std::vector<std::string> names;
+        NameParts names;
         if (Taken()) {
             QualifierGroups(3, names);
-            names.push_back(Name());
+            names.Add(Name());
             FParser.Get(syDot);
         }
-        names.push_back(Name());
+        names.Add(Name());
         auto column = Make<TSQLObjectColumn>();
-        for (const std::string& name : names) column->AddName(name);
+        names.AddTo(*column);
         return column;
     }
 
@@ -413,21 +434,23 @@ public:
     }
 
     // name = ( identifier | keywordAsIdentifier )
-    std::string Name() { return Choice() == 0 ? Identifier() : KeywordAsIdentifier(); }
+    // The names' texts are views into the scanner's copy of the text, which
+    // outlives the building pass; the nodes copy what they keep.
+    std::string_view Name() { return Choice() == 0 ? Identifier() : KeywordAsIdentifier(); }
 
-    std::string Identifier() {
+    std::string_view Identifier() {
         const RuleScope scope(FParser, identifier);
         Choice();
-        return std::string(FParser.GetIn({_NonQuotedIdentifier, _QuotedIdentifier}).val);
+        return FParser.GetIn({_NonQuotedIdentifier, _QuotedIdentifier}).val;
     }
 
-    std::string KeywordAsIdentifier() {
+    std::string_view KeywordAsIdentifier() {
         const RuleScope scope(FParser, keywordAsIdentifier);
         Choice();
         const TvnToken& token = FParser.Get();
         if (token.kind < kwFirstNonReserved || token.kind > kwLast)
             throw std::logic_error("building pass expected a non-reserved keyword");
-        return std::string(token.val);
+        return token.val;
     }
 
     // ---- conditions ----
@@ -834,13 +857,13 @@ public:
         const RuleScope scope(FParser, sql92::SQLTypeUser);
         auto type = Make<TSQLTypeUser>();
         auto name = Make<TSQLQualifiedName>();
-        std::vector<std::string> names;
+        NameParts names;
         if (Taken()) {
-            names.push_back(Identifier());
+            names.Add(Identifier());
             FParser.Get(syDot);
         }
-        names.push_back(Identifier());
-        for (const std::string& part : names) name->AddName(part);
+        names.Add(Identifier());
+        names.AddTo(*name);
         type->Name = name.release();
         return type;
     }
