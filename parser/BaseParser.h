@@ -258,6 +258,10 @@ private:
     bool ShortBodyFits(const TvnGrammarElement* option) const;
     TvnPrediction PredictIteration(const TvnGrammarElement* element);
     TvnPrediction PredictAlternatives(const TvnGrammarElement* element, const PredictionRest* rest);
+    // Keeps, in order, those of the count alternatives in viable that can
+    // begin with the dotted run ahead (TvnGrammarElement::CanBeginRun);
+    // returns how many are left.
+    size_t KeepAlternativesBeforeRun(const TvnGrammarElement* element, uint16_t* viable, size_t count) const;
     TvnPrediction PredictRule(const TvnGrammarElement* element);
     // An element with WordChoices: its decisions on the next token.
     TvnPrediction PredictWord(const TvnGrammarElement* element);

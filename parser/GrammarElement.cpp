@@ -1,6 +1,7 @@
 #include "parser/GrammarElement.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <functional>
 #include <stdexcept>
@@ -489,6 +490,117 @@ void TvnGrammar::ComputeShortTexts() {
     }
 }
 
+namespace {
+
+// How the texts of an element begin with a dotted run (see
+// TvnGrammarElement::RunEnds), for runs shorter than vnShortText.
+struct Runs {
+    uint16_t Ends = 0;
+    std::array<TvnTokenSet, vnShortText> Next{};
+
+    void Unite(const Runs& other) {
+        Ends |= other.Ends;
+        for (size_t l = 0; l < Next.size(); ++l) Next[l].Unite(other.Next[l]);
+    }
+    bool operator==(const Runs&) const = default;
+};
+
+}  // namespace
+
+void TvnGrammar::ComputeRuns() {
+    if (FSeparator < 0) return;
+    // Worked out on demand per element and phase: in phase 0 a text's first
+    // token starts a run as a part, in phase 1 it continues a run that has
+    // just read a part, so it must be the separator. An element met again
+    // while its own runs are being worked out lies on a cycle of rules; it
+    // counts as able to begin with any run.
+    enum class State : uint8_t { Unknown, Working, Known };
+    std::vector<Runs> runs(FElements.size() * 2);
+    std::vector<State> states(FElements.size() * 2, State::Unknown);
+    Runs empty;
+    empty.Ends = 1;
+    Runs any;
+    any.Ends = (1u << vnShortText) - 1;
+    for (TvnTokenSet& next : any.Next) next.IncludeRange(0, charSetSize - 1);
+    std::function<Runs(const TvnGrammarElement*, int)> of;
+    // The texts of first (begun in phase) followed by those of next; next is
+    // looked at only when a whole text of first is a run.
+    const auto then = [&](const Runs& first, int phase, const TvnGrammarElement* next) {
+        Runs joined;
+        joined.Next = first.Next;
+        for (int m = 0; m < vnShortText; ++m) {
+            if ((first.Ends >> m & 1) == 0) continue;
+            const Runs second = of(next, (phase + m) % 2);
+            for (int l = 0; m + l < vnShortText; ++l) {
+                joined.Next[m + l].Unite(second.Next[l]);
+                if ((second.Ends >> l & 1) != 0) joined.Ends |= static_cast<uint16_t>(1u << (m + l));
+            }
+        }
+        return joined;
+    };
+    of = [&](const TvnGrammarElement* e, int phase) -> Runs {
+        const size_t index = e->Number * 2 + static_cast<size_t>(phase);
+        if (states[index] == State::Known) return runs[index];
+        if (states[index] == State::Working) return any;
+        states[index] = State::Working;
+        Runs now;
+        switch (e->Kind) {
+            case TvnElementKind::Terminal:
+                if ((phase == 1) == (e->Value == FSeparator))
+                    now.Ends = 1 << 1;
+                else
+                    now.Next[0].Include(e->Value);
+                break;
+            case TvnElementKind::Empty:
+                now = empty;
+                break;
+            case TvnElementKind::Rule:
+                now = of(FRules[e->Value], phase);
+                break;
+            case TvnElementKind::Nesting:
+                now = of(e->Items[0], phase);
+                break;
+            case TvnElementKind::Option:
+                now = of(e->Items[0], phase);
+                now.Unite(empty);
+                break;
+            case TvnElementKind::Alternatives:
+                for (E item : e->Items) now.Unite(of(item, phase));
+                break;
+            case TvnElementKind::Sequence:
+                now = empty;
+                for (E item : e->Items) {
+                    if (now.Ends == 0) break;
+                    now = then(now, phase, item);
+                }
+                break;
+            case TvnElementKind::Iteration:
+                // No repetition, then one more at a time until nothing grows.
+                now = empty;
+                for (;;) {
+                    Runs more = then(now, phase, e->Items[0]);
+                    more.Unite(empty);
+                    if (more == now) break;
+                    now = more;
+                }
+                break;
+        }
+        runs[index] = now;
+        states[index] = State::Known;
+        return now;
+    };
+    for (const TvnGrammarElement* e : FElements) {
+        if (e->Kind != TvnElementKind::Alternatives) continue;
+        for (E item : e->Items) {
+            const Runs begin = of(item, 0);
+            // The grammar owns its elements; its rules hold them as const.
+            auto* target = const_cast<TvnGrammarElement*>(item);
+            target->RunEnds = begin.Ends;
+            target->RunNext.assign(begin.Next.begin(), begin.Next.end());
+        }
+    }
+}
+
 bool TvnGrammar::ComputeWordChoices(const TvnGrammarElement* e,
                                     std::unordered_map<const TvnGrammarElement*, bool>& known) {
     switch (e->Kind) {
@@ -562,6 +674,7 @@ void TvnGrammar::Complete() {
     }
     ComputePairs();
     ComputeShortTexts();
+    ComputeRuns();
     std::unordered_map<const TvnGrammarElement*, bool> wordElements;
     for (const TvnGrammarElement* e : FElements) ComputeWordChoices(e, wordElements);
     for (const TvnGrammarElement* e : FElements) {

@@ -131,6 +131,24 @@ struct TvnGrammarElement {
     const TvnTokenSet& ShortKinds(int length, int position) const {
         return ShortPositions[ShortIndex(length, position)];
     }
+    // The alternatives of an alternatives element, when the grammar names a
+    // separator (TvnGrammar::SetSeparator): how their texts can begin with a
+    // dotted run, the longest beginning whose tokens alternate between a
+    // token other than the separator and the separator ("a.b.c" before a
+    // ","). RunEnds has bit m set when a whole text is a run of m tokens;
+    // RunNext[l] holds the kinds that can come right after a run of l tokens
+    // within a text. Runs of vnShortText tokens or more are left out. Empty
+    // for every other element. A qualified column and a function call both
+    // begin with a dotted run; the token after the run tells them apart.
+    uint16_t RunEnds = 0;
+    std::vector<TvnTokenSet> RunNext;
+    // Whether a text of the element can begin a token list whose dotted run
+    // is length tokens long (less than vnShortText) and followed by next:
+    // a whole text is a run of at most length tokens, or a run of exactly
+    // length tokens goes on with next within a text.
+    bool CanBeginRun(int32_t length, int32_t next) const {
+        return RunNext.empty() || (RunEnds & ((2u << length) - 1)) != 0 || RunNext[length].Contains(next);
+    }
 
     bool Has(TvnElementFlag flag) const { return (Flags & flag) != 0; }
 };
@@ -162,6 +180,11 @@ public:
     E Body(int32_t rule) const { return FRules[rule]; }
     const std::string& RuleName(int32_t rule) const { return FNames[rule]; }
     int32_t RuleCount() const { return static_cast<int32_t>(FRules.size()); }
+
+    // Names the separator of dotted names (see TvnGrammarElement::RunEnds);
+    // without one, no element keeps its dotted runs.
+    void SetSeparator(int32_t kind) { FSeparator = kind; }
+    int32_t Separator() const { return FSeparator; }
 
     // Computes FIRST sets and nullability, and checks that every option and
     // repetition body and every non-empty alternative consumes a token (the
@@ -195,6 +218,9 @@ private:
     // Fills ShortLengths and ShortPositions of the option bodies whose texts
     // are all short.
     void ComputeShortTexts();
+    // Fills RunEnds and RunNext of the alternatives of every alternatives
+    // element (when a separator is named).
+    void ComputeRuns();
     // Fills WordChoices of element when it is a one-token element; true when
     // it is one (terminals included, their token makes no decision). known
     // holds the answers found so far, and false for elements being examined,
@@ -207,4 +233,5 @@ private:
     std::vector<TvnGrammarElement*> FElements;
     std::vector<E> FRules;
     std::vector<std::string> FNames;
+    int32_t FSeparator = -1;
 };

@@ -224,6 +224,7 @@ const TvnGrammar& Grammar() {
     static const std::unique_ptr<TvnGrammar> grammar = [] {
         auto g = std::make_unique<TvnGrammar>();
         DefineGrammar(*g);
+        g->SetSeparator(syDot);
         g->Complete();
         return g;
     }();

@@ -236,6 +236,7 @@ TvnPrediction TvnBaseParser::PredictAlternatives(const TvnGrammarElement* e, con
         if (count == std::size(viable)) return TvnPrediction::Unsettled;
         viable[count++] = i;
     }
+    if (count > 1) count = KeepAlternativesBeforeRun(e, viable, count);
     if (count == 0) return TvnPrediction::Failed;
     if (count == 1) {
         Way.push_back(static_cast<int16_t>(viable[0]));
@@ -291,6 +292,25 @@ TvnPrediction TvnBaseParser::PredictAlternatives(const TvnGrammarElement* e, con
     if (std::any_of(ends, ends + going, [&](int32_t end) { return end != ends[0]; })) return TvnPrediction::Unsettled;
     if (going == 0) return TvnPrediction::Failed;
     return tryAlternative(goesOn[0], start);
+}
+
+// The dotted run ahead (a qualified name) and the token after it rule out
+// the alternatives that cannot begin with that run followed by that token:
+// a qualified column before "," is no function call and no "t.*".
+size_t TvnBaseParser::KeepAlternativesBeforeRun(const TvnGrammarElement* e, uint16_t* viable, size_t count) const {
+    const int32_t separator = FGrammar->Separator();
+    if (separator < 0) return count;
+    int32_t length = 0;
+    for (; length < vnShortText; ++length) {
+        const int32_t kind = PredictedKindAt(FCursor + 1 + length);
+        if (kind == eofSym || (kind == separator) != (length % 2 == 1)) break;
+    }
+    if (length == vnShortText) return count;  // a run that long is not described
+    const int32_t after = PredictedKindAt(FCursor + 1 + length);
+    size_t kept = 0;
+    for (size_t c = 0; c < count; ++c)
+        if (e->Items[viable[c]]->CanBeginRun(length, after)) viable[kept++] = viable[c];
+    return kept;
 }
 
 TvnPrediction TvnBaseParser::PredictRule(const TvnGrammarElement* e) {

@@ -250,6 +250,44 @@ TEST_F(Framework, ShortTextsOfOptionBodies) {
     EXPECT_TRUE(repeatedBody->ShortPositions.empty());
 }
 
+// The alternatives of an alternatives element describe how their texts can
+// begin with a dotted run, so that the token after a qualified name tells a
+// column from a function call or a "t.*".
+TEST_F(Framework, DottedRunsOfAlternatives) {
+    TvnGrammar& g = FGrammar;
+    g.SetSeparator(syDot);
+    const TvnGrammar::E dot = g.Terminal(syDot);
+    const TvnGrammar::E column = g.Seq({g.Opt(g.Seq({A(), dot})), A()});
+    // The arguments refer back to the rule; the bracket ends every run first.
+    const TvnGrammar::E function =
+            g.Seq({g.Opt(g.Seq({A(), dot})), A(), g.Terminal(syLParen), g.Rule(1), g.Terminal(syRParen)});
+    const TvnGrammar::E star = g.Seq({A(), g.Terminal(syDotStar)});
+    const TvnGrammar::E list = g.Seq({g.Iter(g.Seq({A(), dot})), A(), g.Terminal(syComma)});
+    g.Define(1, "term", g.Alt({column, function, star, list}));
+    g.Complete();
+    const struct {
+        const char* name;
+        TvnGrammar::E element;
+        int32_t length, next;
+        bool canBegin;
+    } kCases[] = {
+            {"a qualified column before a comma", column, 3, syComma, true},
+            {"a column may end inside a longer run", column, 5, syComma, true},
+            {"no column begins with a separator", column, 0, syDot, false},
+            {"a qualified name before a bracket", function, 3, syLParen, true},
+            {"a name before a bracket", function, 1, syLParen, true},
+            {"a qualified name before a comma is no call", function, 3, syComma, false},
+            {"a call has one qualifier at most", function, 5, syLParen, false},
+            {"a name before its star", star, 1, syDotStar, true},
+            {"a qualified column is no star", star, 3, syComma, false},
+            {"a repeated qualifier", list, 7, syComma, true},
+            {"a run ending with a separator", list, 4, syComma, false},
+            {"a run of one part before a comma", list, 1, syComma, true},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(c.element->CanBeginRun(c.length, c.next), c.canBegin) << c.name;
+    EXPECT_TRUE(g.Body(1)->RunNext.empty()) << "only alternatives keep their runs";
+}
+
 // Alternatives of single words take their choices from one table; anything
 // that may read more or fewer tokens, or that one token does not settle,
 // has none.
