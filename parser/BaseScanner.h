@@ -58,6 +58,24 @@ protected:
         }
         NextLineBreakOrEnd();
     }
+    // Passes the characters for which inRun holds (given the folded
+    // character), as NextCh while it holds would; inRun must not hold for a
+    // line break or the end. A run within a line is read straight from the
+    // buffer, without the bookkeeping of every character.
+    template <class InRun>
+    void SkipRun(InRun inRun) {
+        while (inRun(currentChar)) {
+            if (pendingLineBreaks == 0) {
+                const uint8_t* data = buffer->data.data();
+                int32_t end = buffer->position;
+                while (end < buffer->size && inRun(FoldToLower(data[end]))) ++end;
+                // The characters before end were current in turn.
+                pos += end - buffer->position;
+                buffer->position = end;
+            }
+            NextCh();
+        }
+    }
     static constexpr int32_t kCR = 13;
     static constexpr int32_t kLF = 10;
     static int32_t FoldToLower(int32_t c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; }

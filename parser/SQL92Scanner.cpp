@@ -54,7 +54,7 @@ bool SQL92Scanner::TakeQuotedRuns(int32_t open, int32_t close) {
 
 int32_t SQL92Scanner::TakeFraction() {
     if (!IsDigit(currentChar)) return sql92::noSym;
-    while (IsDigit(currentChar)) NextCh();
+    SkipRun(IsDigit);
     return TakeExponent(sql92::_Real);
 }
 
@@ -63,7 +63,7 @@ int32_t SQL92Scanner::TakeExponent(int32_t kindWithout) {
     NextCh();
     if (currentChar == '+' || currentChar == '-') NextCh();
     if (!IsDigit(currentChar)) return sql92::noSym;
-    while (IsDigit(currentChar)) NextCh();
+    SkipRun(IsDigit);
     return sql92::_Real;
 }
 
@@ -110,7 +110,7 @@ TvnToken SQL92Scanner::NextToken() {
             // Hex, bit and national strings; with a blank between, the letter is a name.
             kind = TakeQuotedRuns('\'', '\'') ? _PrefixedStringLiteral : noSym;
         } else {
-            while (IsWordChar(currentChar)) NextCh();
+            SkipRun(IsWordChar);
             kind = _NonQuotedIdentifier;
         }
     } else if (IsDigit(c)) {
@@ -118,11 +118,11 @@ TvnToken SQL92Scanner::NextToken() {
         if (c == '0' && currentChar == 'x') {
             NextCh();
             if (IsHexDigit(currentChar)) {
-                while (IsHexDigit(currentChar)) NextCh();
+                SkipRun(IsHexDigit);
                 kind = _HexLiteral;
             }
         } else {
-            while (IsDigit(currentChar)) NextCh();
+            SkipRun(IsDigit);
             if (currentChar == '.') {
                 NextCh();
                 kind = TakeFraction();
@@ -134,7 +134,7 @@ TvnToken SQL92Scanner::NextToken() {
         switch (c) {
             case '@':
                 NextCh();
-                while (IsWordChar(currentChar)) NextCh();
+                SkipRun(IsWordChar);
                 kind = _Variable;
                 break;
             case '"':
