@@ -2,8 +2,9 @@
 // The scanner framework: reads the characters of a text, normalises line
 // breaks for counting lines and columns, and collects every token of the
 // text before parsing starts. A token's text is the exact slice of the
-// source it was read from, viewed in the scanner's own copy of the source. A language derives from TvnBaseScanner and
-// supplies the token recognition.
+// source it was read from, a view into the scanner's own copy of the
+// source. A language derives from TvnBaseScanner and supplies the token
+// recognition.
 
 #include <cstdint>
 #include <memory>
