@@ -27,8 +27,8 @@ constexpr TPixelRows ManyRows = {
         "...#...#.#...#..", "....###...###...", "................", "................",  //
 };
 
-const QRgb GroundColour = qRgb(255, 255, 255);
-const QRgb InkColour = qRgb(0, 0, 0);
+const QRgb BitmapGroundColour = qRgb(255, 255, 255);
+const QRgb BitmapInkColour = qRgb(0, 0, 0);
 
 struct FreeBitmap {
     void operator()(TBitmap* bitmap) const { bitmap->Free(); }
@@ -40,7 +40,7 @@ BitmapPtr DrawSymbol(const TPixelRows& rows) {
     for (int y = 0; y < SymbolSize; ++y)
         for (int x = 0; x < SymbolSize; ++x) {
             const bool ink = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '#';
-            image.setPixel(x, y, ink ? InkColour : GroundColour);
+            image.setPixel(x, y, ink ? BitmapInkColour : BitmapGroundColour);
         }
     BitmapPtr bitmap(TBitmap::Create());
     bitmap->SetImage(image);

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int GlyphSize = 16;
 // The ground, shown transparent: the bottom-left pixel decides it.
-const QRgb GroundColour = qRgb(255, 0, 255);
+const QRgb GlyphGroundColour = qRgb(255, 0, 255);
 const QRgb OutlineColour = qRgb(40, 60, 110);
 const QRgb EmptyColour = qRgb(255, 255, 255);
 const QRgb DistinctFillColour = qRgb(90, 140, 220);
@@ -61,7 +61,7 @@ QImage DrawGlyph(const TGlyphStyle& style) {
     constexpr double LeftCentreX = 5.5;
     constexpr double RightCentreX = 10.5;
     QImage image(GlyphSize, GlyphSize, QImage::Format_RGB32);
-    image.fill(GroundColour);
+    image.fill(GlyphGroundColour);
     for (int y = 0; y < GlyphSize; ++y)
         for (int x = 0; x < GlyphSize; ++x) {
             const double left = std::hypot(x - LeftCentreX, y - CentreY);

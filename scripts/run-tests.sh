@@ -9,8 +9,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 scripts/install-deps.sh
 build=build/test
+# Unity batches of eight sources compile the headers (Qt, GoogleTest, ours) and their
+# inline code once per batch instead of once per file, which about halves the build;
+# line tables (-g1) are all the sanitizers' stack traces need.
 scripts/build-quietly.sh "$build" -DCMAKE_BUILD_TYPE=Debug -DVNQB_SANITIZE=ON \
-      -DVNQB_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
+      -DVNQB_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+      -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

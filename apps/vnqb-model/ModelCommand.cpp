@@ -34,7 +34,7 @@ struct ModelRequest {
     ModelOutput Output = ModelOutput::MultiLine;
 };
 
-ModelRequest ReadRequest(const std::vector<std::string>& args) {
+ModelRequest ReadModelRequest(const std::vector<std::string>& args) {
     const ParsedArguments parsed = SplitArguments(args, {"--odbc", "--sqlite"}, {"--single-line", "--tree"});
     ModelRequest request;
     request.File = parsed.File;
@@ -85,12 +85,8 @@ std::string WithLineFeeds(const std::string& Text) {
     return result;
 }
 
-struct FreeObject {
-    void operator()(TObject* object) const { object->Free(); }
-};
-
 int RunModel(const std::vector<std::string>& args) {
-    const ModelRequest request = ReadRequest(args);
+    const ModelRequest request = ReadModelRequest(args);
     const std::string text = ReadInputText(request.File);
     GuiSession gui;
     // The components live under one owner that frees them all.

@@ -10,6 +10,7 @@
 #include "ast/Node.h"
 #include "ast/SyntaxProvider.h"
 #include "parser/SQLError.h"
+#include "platform/core/Object.h"
 
 std::string ReadInputText(const std::string& file) {
     if (file.empty() || file == "-") {
@@ -80,3 +81,5 @@ ParsedArguments SplitArguments(const std::vector<std::string>& args, const std::
     }
     return parsed;
 }
+
+void FreeObject::operator()(TObject* object) const { object->Free(); }

@@ -11,6 +11,7 @@
 class EvnSQLError;
 class TastNode;
 class TastSyntaxProvider;
+class TObject;
 struct VnqbCommand;
 
 // Exit statuses.
@@ -27,6 +28,11 @@ struct UsageError {
 // The text of the file, or of standard input when file is empty or "-".
 // Raises UsageError when the file cannot be read.
 std::string ReadInputText(const std::string& file);
+
+// Frees a platform object held by a std::unique_ptr.
+struct FreeObject {
+    void operator()(TObject* object) const;
+};
 
 // What --as selects.
 struct ParseTarget {

@@ -23,7 +23,7 @@ struct MetaRequest {
     std::vector<std::string> Words;  // the question and its argument
 };
 
-MetaRequest ReadRequest(const std::vector<std::string>& args) {
+MetaRequest ReadMetaRequest(const std::vector<std::string>& args) {
     MetaRequest request;
     bool haveSource = false;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -52,10 +52,6 @@ MetaRequest ReadRequest(const std::vector<std::string>& args) {
     return request;
 }
 
-struct FreeObject {
-    void operator()(TObject* object) const { object->Free(); }
-};
-
 // The relations of a table given as NAME or SCHEMA.NAME, one per line.
 void PrintRelations(TvnBaseMetadataProvider* provider, const std::string& table) {
     std::unique_ptr<TSQLDatabaseObject, void (*)(TSQLDatabaseObject*)> name(TSQLDatabaseObject::Create(nullptr),
@@ -72,7 +68,7 @@ void PrintRelations(TvnBaseMetadataProvider* provider, const std::string& table)
 }
 
 int RunMeta(const std::vector<std::string>& args) {
-    const MetaRequest request = ReadRequest(args);
+    const MetaRequest request = ReadMetaRequest(args);
     // The components live under one owner that frees them all.
     const std::unique_ptr<TComponent, FreeObject> owner(TComponent::Create(nullptr));
     TvnBaseMetadataProvider* provider = OpenMetadataProvider(owner.get(), request.UseOdbc, request.Source);

@@ -9,7 +9,7 @@
 namespace {
 
 // The rows as "expression|output|kind|cells", the trailing empty row left out.
-std::vector<std::string> Rows(TvnSelectList* List) {
+std::vector<std::string> LoadedRows(TvnSelectList* List) {
     std::vector<std::string> rows;
     for (TvnSelectItem* item : List->Items) {
         if (!item->ExpressionNode) continue;
@@ -68,7 +68,7 @@ TEST_F(SelectListTest, HavingConditionsRegenerateWithTheSameMeaning) {
     EXPECT_EQ(Having(), Condition("COUNT(*) > 1 AND SUM(x) < 5 OR a = 2"));
     EXPECT_EQ(Where(), "");
     EXPECT_EQ(GroupBy(), "GROUP BY a");
-    EXPECT_EQ(Rows(List), (Texts{"a|out|GroupBy||=2", "*|out|Count|>1", "x|-|Sum|<5"}));
+    EXPECT_EQ(LoadedRows(List), (Texts{"a|out|GroupBy||=2", "*|out|Count|>1", "x|-|Sum|<5"}));
 }
 
 TEST_F(SelectListTest, TheReturnedFlagTellsWhoFreesTheCondition) {
@@ -95,7 +95,7 @@ TEST_F(SelectListTest, TheReturnedFlagTellsWhoFreesTheCondition) {
 
 TEST_F(SelectListTest, AConditionOnAnOutputColumnGoesIntoItsRow) {
     LoadSelect("SELECT a, b FROM t WHERE a > 1 AND c < 2");
-    EXPECT_EQ(Rows(List), (Texts{"a|out|Where|>1", "b|out|Expression", "c|-|Where|<2"}));
+    EXPECT_EQ(LoadedRows(List), (Texts{"a|out|Where|>1", "b|out|Expression", "c|-|Where|<2"}));
     EXPECT_EQ(SelectListText(), "a, b");
     EXPECT_EQ(Where(), Condition("a > 1 AND c < 2"));
     EXPECT_EQ(List->Items.size(), 4u);
@@ -104,14 +104,14 @@ TEST_F(SelectListTest, AConditionOnAnOutputColumnGoesIntoItsRow) {
 TEST_F(SelectListTest, APredicateWithoutLeftOperandIsItsOwnRowAndCriterion) {
     LoadSelect("SELECT a FROM t WHERE EXISTS (SELECT 1 FROM u) AND a = 1");
     const std::string exists = Condition("EXISTS (SELECT 1 FROM u)");
-    EXPECT_EQ(Rows(List), (Texts{"a|out|Where|=1", exists + "|-|Where|" + exists}));
+    EXPECT_EQ(LoadedRows(List), (Texts{"a|out|Where|=1", exists + "|-|Where|" + exists}));
     EXPECT_FALSE(List->GetItems(1)->IsCanSelect());
     EXPECT_EQ(Where(), Condition("a = 1 AND EXISTS (SELECT 1 FROM u)"));
 }
 
 TEST_F(SelectListTest, GroupByMarksOutputColumnsOrAddsRows) {
     LoadSelect("SELECT a, COUNT(*) FROM t GROUP BY a, b");
-    EXPECT_EQ(Rows(List), (Texts{"a|out|GroupBy", "*|out|Count", "b|-|GroupBy"}));
+    EXPECT_EQ(LoadedRows(List), (Texts{"a|out|GroupBy", "*|out|Count", "b|-|GroupBy"}));
     EXPECT_EQ(GroupBy(), "GROUP BY a, b");
     EXPECT_EQ(SelectListText(), "a, COUNT(*)");
 }
@@ -120,13 +120,13 @@ TEST_F(SelectListTest, GroupByMarksOutputColumnsOrAddsRows) {
 // row of its own instead of vanishing into the output row of that aggregate.
 TEST_F(SelectListTest, AnAggregateInGroupByKeepsItsEntry) {
     LoadSelect("SELECT COUNT(*), SUM(a) FROM t GROUP BY COUNT(*), SUM(a)");
-    EXPECT_EQ(Rows(List), (Texts{"*|out|Count", "a|out|Sum", "COUNT(*)|-|GroupBy", "SUM(a)|-|GroupBy"}));
+    EXPECT_EQ(LoadedRows(List), (Texts{"*|out|Count", "a|out|Sum", "COUNT(*)|-|GroupBy", "SUM(a)|-|GroupBy"}));
     EXPECT_EQ(GroupBy(), "GROUP BY COUNT(*), SUM(a)");
 }
 
 TEST_F(SelectListTest, ARowWithWhereCriteriaIsNotAGroupByRow) {
     LoadSelect("SELECT a FROM t WHERE a > 0 GROUP BY a");
-    EXPECT_EQ(Rows(List), (Texts{"a|out|Where|>0", "a|-|GroupBy"}));
+    EXPECT_EQ(LoadedRows(List), (Texts{"a|out|Where|>0", "a|-|GroupBy"}));
     EXPECT_EQ(Where(), Condition("a > 0"));
     EXPECT_EQ(GroupBy(), "GROUP BY a");
 }
@@ -147,14 +147,14 @@ TEST_F(SelectListTest, TheSelectListLoadsRowByRow) {
 TEST_F(SelectListTest, OrderByEntriesSortTheirRows) {
     LoadSelect("SELECT a, b FROM t ORDER BY b DESC, c, a");
     EXPECT_EQ(OrderBy(), "b DESC, c, a");
-    EXPECT_EQ(Rows(List), (Texts{"a|out|Expression", "b|out|Expression", "c|-|Expression"}));
+    EXPECT_EQ(LoadedRows(List), (Texts{"a|out|Expression", "b|out|Expression", "c|-|Expression"}));
     EXPECT_EQ(List->GetItems(2)->GetSortOrderName(), "2");
 }
 
 TEST_F(SelectListTest, TheSameExpressionAgainInOrderByGetsARowOfItsOwn) {
     // Each entry keeps its direction, so the text reads back as written.
     LoadSelect("SELECT a, b FROM t ORDER BY a, b DESC, a DESC");
-    EXPECT_EQ(Rows(List), (Texts{"a|out|Expression", "b|out|Expression", "a|-|Expression"}));
+    EXPECT_EQ(LoadedRows(List), (Texts{"a|out|Expression", "b|out|Expression", "a|-|Expression"}));
     EXPECT_EQ(List->SortList, (std::vector<TvnSelectItem*>{List->GetItems(0), List->GetItems(1), List->GetItems(2)}));
     EXPECT_EQ(List->GetItems(0)->SortType, stAsc);
     EXPECT_EQ(List->GetItems(2)->SortType, stDesc);

@@ -7,12 +7,6 @@
 
 namespace {
 
-constexpr TvnParseEntry kSelect = TvnParseEntry::Select;
-constexpr TvnParseEntry kExpr = TvnParseEntry::Expression;
-constexpr TvnParseEntry kCond = TvnParseEntry::LogicalExpression;
-constexpr TvnParseEntry kObject = TvnParseEntry::ObjectName;
-constexpr TvnParseEntry kItem = TvnParseEntry::SelectItem;
-
 struct ShapeCase {
     TvnParseEntry entry;
     const char* text;

@@ -200,12 +200,6 @@ TEST_F(SQL92ParseTest, JoinsAtTheLimitsGiveTheSameResultMergedOrNot) {
     }
 }
 
-std::string Repeat(const std::string& piece, int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) text += piece;
-    return text;
-}
-
 // The nested shapes whose readings multiply per level, at depth d, with the
 // entry point and left-operand mode they are parsed in.
 struct NestedShape {

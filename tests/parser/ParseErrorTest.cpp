@@ -41,12 +41,6 @@ TEST_P(ParseErrors, ReportFurthestFailingToken) {
     }
 }
 
-constexpr TvnParseEntry kSelect = TvnParseEntry::Select;
-constexpr TvnParseEntry kExpr = TvnParseEntry::Expression;
-constexpr TvnParseEntry kCond = TvnParseEntry::LogicalExpression;
-constexpr TvnParseEntry kObject = TvnParseEntry::ObjectName;
-constexpr TvnParseEntry kItem = TvnParseEntry::SelectItem;
-
 const ErrorCase kErrors[] = {
         {kSelect, "", "Bad SELECT statement", 1, 1, "EOF"},
         {kExpr, "", "Bad expression", 1, 1, "EOF"},

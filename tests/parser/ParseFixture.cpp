@@ -73,3 +73,9 @@ ParseOutcome SQL92ParseTest::Run(TvnParseEntry entry, const std::string& text, c
 std::string SQL92ParseTest::Print(TvnParseEntry entry, const std::string& text, const TvnParseOptions& options) {
     return Parse(entry, text, options)->GetSimpleSQL();
 }
+
+std::string Repeat(const std::string& piece, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += piece;
+    return text;
+}

@@ -16,6 +16,16 @@
 #include "parser/ParseProtocol.h"
 #include "parser/SQLError.h"
 
+// The parse entry points, short.
+constexpr TvnParseEntry kSelect = TvnParseEntry::Select;
+constexpr TvnParseEntry kExpr = TvnParseEntry::Expression;
+constexpr TvnParseEntry kCond = TvnParseEntry::LogicalExpression;
+constexpr TvnParseEntry kObject = TvnParseEntry::ObjectName;
+constexpr TvnParseEntry kItem = TvnParseEntry::SelectItem;
+
+// piece, count times over.
+std::string Repeat(const std::string& piece, int count);
+
 struct NodeFree {
     void operator()(TastExtender* node) const { FreeNode(node); }
 };

@@ -11,12 +11,6 @@
 
 namespace {
 
-std::string Repeat(const std::string& piece, int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) text += piece;
-    return text;
-}
-
 struct NestingCase {
     const char* name;
     TvnParseEntry entry;

@@ -15,12 +15,6 @@
 
 namespace {
 
-std::string Repeat(const std::string& piece, int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) text += piece;
-    return text;
-}
-
 // Qualified names, functions, joins, conditions, grouping, unions and
 // sub-queries: the next token or the rest of the enclosing rule settles
 // every decision, so the way calculation never runs.
