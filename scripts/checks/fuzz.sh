@@ -14,8 +14,9 @@ cd "$root"
 build=build/fuzz
 seconds=${VNQB_FUZZ_SECONDS:-60}
 
-# Not in unity batches, unlike the test build: compiling each library source on its own
-# also catches a source that only compiles thanks to a neighbour's includes.
+# Not in unity batches, unlike the test build: compiling each source of the libraries the
+# fuzzers link (parser, syntax tree, dialects, metadata, model, platform) on its own also
+# catches one that only compiles thanks to a neighbour's includes.
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" -DVNQB_SANITIZE=ON -DVNQB_FUZZ=ON \
   -DVNQB_BUILD_BENCH=OFF >/dev/null
